@@ -67,7 +67,8 @@ def pick_up():
 
 @sound("Respawn")
 def respawn():
-    return reverb(mix(0.6 * whoosh(0.5, 400, 3200, peak=0.6, q=4), 0.45 * phrase(bell, "E5 G5 B5 E6 G6 B6", 0.06)))
+    dry = mix(0.6 * whoosh(0.5, 400, 3200, peak=0.6, q=4), 0.45 * phrase(bell, "E5 G5 B5 E6 G6 B6", 0.06))
+    return reverb(dry)
 
 
 @sound("skill-ready", SOFT)
@@ -92,7 +93,8 @@ def win():
     fanfare = phrase(horn, "D4 G4 B4 D5:2 B4 C5 E5 F#5 G5:7", beat)
     harmony = phrase(horn, "-:3 G3+B3:3 A3+C4+E4:2 A3+D4 G3+D4+B4:7", beat)
     glitter = phrase(bell, "-:9 G5:.5 B5:.5 D6:.5 G6:.5 B6:3", beat)
-    return reverb(mix(fanfare, 0.45 * harmony, 0.3 * glitter, after(9 * beat, 0.6 * thump(0.5, 70))), 1.2, 0.25)
+    dry = mix(fanfare, 0.45 * harmony, 0.3 * glitter, after(9 * beat, 0.6 * thump(0.5, 70)))
+    return reverb(dry, 1.2, 0.25)
 
 
 @sound("thua")

@@ -84,7 +84,9 @@ for ending, voice in VOICES.items():
 
 @sound("skill-santa")
 def laugh_and_jingle():
-    laughs = [after(0.22 * i, VOICES["-santa"].cry(0.18, top, top * 0.85)) for i, top in enumerate((1.3, 1.2, 1.05))]
+    laughs = [
+        after(0.22 * i, VOICES["-santa"].cry(0.18, top, top * 0.85)) for i, top in enumerate((1.3, 1.2, 1.05))
+    ]
     return reverb(mix(*laughs, 0.6 * sleigh_bells(0.8)))
 
 
@@ -101,7 +103,8 @@ def take_flight():
 
 @sound("skill-chevalier")
 def sound_the_charge():
-    return reverb(mix(phrase(horn, "B4 B4 E5:4", 0.09), 0.5 * whoosh(0.5, 600, 2400), 0.25 * metal(1500, 0.4)))
+    dry = mix(phrase(horn, "B4 B4 E5:4", 0.09), 0.5 * whoosh(0.5, 600, 2400), 0.25 * metal(1500, 0.4))
+    return reverb(dry)
 
 
 @sound("skill-cowboy", LOUD)
@@ -117,7 +120,8 @@ def battle_cry():
 
 @sound("skill-zombie")
 def pack_snowball():
-    return reverb(mix(0.7 * VOICES["-zombie"].cry(0.5, 0.9, 1.2, 1), crackle(0.25, 40), 0.5 * whoosh(0.6, 3200, 900)))
+    dry = mix(0.7 * VOICES["-zombie"].cry(0.5, 0.9, 1.2, 1), crackle(0.25, 40), 0.5 * whoosh(0.6, 3200, 900))
+    return reverb(dry)
 
 
 @sound("skill-weaver")

@@ -52,12 +52,14 @@ def diamond():
 
 @sound("mua vat pham")
 def buy_item():
-    return reverb(mix(0.6 * clinking_coins(0.14, 6), 0.5 * wood(420), after(0.07, 0.6 * phrase(bell, "D6+A6", 0.1))), 0.5)
+    dry = mix(0.6 * clinking_coins(0.14, 6), 0.5 * wood(420), after(0.07, 0.6 * phrase(bell, "D6+A6", 0.1)))
+    return reverb(dry, 0.5)
 
 
 @sound("purchase")
 def purchase():
-    return reverb(mix(0.7 * clinking_coins(0.3, 12), 0.5 * wood(380), 0.6 * phrase(bell, "- A5 D6 F#6+A6:3", 0.08)))
+    dry = mix(0.7 * clinking_coins(0.3, 12), 0.5 * wood(380), 0.6 * phrase(bell, "- A5 D6 F#6+A6:3", 0.08))
+    return reverb(dry)
 
 
 @sound("equip", SOFT)
@@ -67,7 +69,8 @@ def equip():
 
 @sound("reward")
 def reward():
-    return reverb(mix(phrase(marimba, "D5 F#5 A5 D6:2", 0.08), 0.5 * phrase(bell, "-:4 F#6+A6+D6:4", 0.08)), 1.0)
+    dry = mix(phrase(marimba, "D5 F#5 A5 D6:2", 0.08), 0.5 * phrase(bell, "-:4 F#6+A6+D6:4", 0.08))
+    return reverb(dry, 1.0)
 
 
 @sound("reward-coins")
@@ -84,7 +87,9 @@ def achievement():
 @sound("chest-open", NORMAL + 1)
 def open_chest():
     lid = mix(0.7 * wood(260), 0.4 * metal(1300, 0.1), after(0.04, 0.7 * creak(0.3, 45, 130, 430)))
-    treasure = mix(0.6 * thump(0.15, 110), 0.5 * phrase(harp, "D4 A4 D5 F#5 A5 D6 F#6 A6", 0.04), 0.4 * tinkle(0.8, 14))
+    treasure = mix(
+        0.6 * thump(0.15, 110), 0.5 * phrase(harp, "D4 A4 D5 F#5 A5 D6 F#6 A6", 0.04), 0.4 * tinkle(0.8, 14)
+    )
     return reverb(mix(lid, after(0.32, treasure)), 1.0, 0.25)
 
 

@@ -65,7 +65,9 @@ class Song:
 
     def master(self, *tracks):
         """Mixes tracks of (signal, loudness in dB, pan from -1 to 1) into one turn of the loop."""
-        levelled = [(signal * gain(level) / loudness(signal), (pan + 1) * np.pi / 4) for signal, level, pan in tracks]
+        levelled = [
+            (signal * gain(level) / loudness(signal), (pan + 1) * np.pi / 4) for signal, level, pan in tracks
+        ]
         sides = [mix(*[signal * share(angle) for signal, angle in levelled]) for share in (np.cos, np.sin)]
         seconds = self.bar * len(self.chords.split())
         return np.column_stack([looped(reverb(side, 1.6, 0.28), seconds) for side in sides])

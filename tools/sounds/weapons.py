@@ -2,7 +2,7 @@
 
 from catalogue import LOUD, SOFT, sound
 from dsp import after, decay, glide, mix, reverb, saturate, tone, wobble
-from foley import (blast, chirp, creak, metal, rubble, snap, thump, tinkle, whirl, whoosh, wood)
+from foley import blast, chirp, creak, metal, rubble, snap, thump, tinkle, whirl, whoosh, wood
 from instruments import bell, phrase, pluck
 
 
@@ -13,7 +13,9 @@ def draw_bow():
 
 @sound("shoot")
 def shoot_bow():
-    return mix(pluck(147, 0.32, brightness=1.5), 0.4 * snap(0.025, 1800), 0.55 * whoosh(0.26, 3200, 1100, peak=0.15))
+    return mix(
+        pluck(147, 0.32, brightness=1.5), 0.4 * snap(0.025, 1800), 0.55 * whoosh(0.26, 3200, 1100, peak=0.15)
+    )
 
 
 @sound("shoot-axe")
@@ -28,7 +30,9 @@ def throw_knife():
 
 @sound("shoot-racket")
 def serve_ball():
-    return mix(chirp(0.09, 620, 470), 0.5 * wood(540, 0.08), 0.25 * pluck(700, 0.2), 0.3 * whoosh(0.2, 1600, 700))
+    return mix(
+        chirp(0.09, 620, 470), 0.5 * wood(540, 0.08), 0.25 * pluck(700, 0.2), 0.3 * whoosh(0.2, 1600, 700)
+    )
 
 
 @sound("shoot-spear")
