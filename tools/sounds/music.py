@@ -61,7 +61,11 @@ class Song:
         step = self.bar / len(pattern)
         strength = {"X": 1, "x": 0.5}
         strokes = [(i * step, strength[mark]) for i, mark in enumerate(pattern) if mark != "."]
-        return self._each_bar(lambda _: mix(*[after(at, force * between(0.85, 1) * hit()) for at, force in strokes]))
+
+        def play(_chord):
+            return mix(*[after(at, force * between(0.85, 1) * hit()) for at, force in strokes])
+
+        return self._each_bar(play)
 
     def master(self, *tracks):
         """Mixes tracks of (signal, loudness in dB, pan from -1 to 1) into one turn of the loop."""
