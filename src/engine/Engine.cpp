@@ -1,0 +1,57 @@
+#include "engine/Engine.h"
+
+#include "engine/base/Random.h"
+#include "engine/draw/Screen.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/World.h"
+#include "engine/ui/InputRouter.h"
+
+/// Each may use those above it, and outlives those below it.
+struct Engine::Services {
+    explicit Services(const EngineSetup& setup) : setup(setup) {}
+
+    EngineSetup setup;
+    GameTime time;
+    WallClock wallClock{setup.virtualClockStart};
+    RandomStreams random{setup.seed};
+    Screen screen{setup.pixelSize};
+    Input input;
+
+    World world;
+    Scheduler scheduler;
+    InputRouter inputRouter;
+    Resources resources{setup.assetFolder};
+};
+
+Engine::Engine(const EngineSetup& setup) : services_(std::make_unique<Services>(setup)) {
+    world().root().setSize(screen().view().size());
+}
+
+Engine::~Engine() {
+    world().shutDown();
+}
+
+void Engine::runFrame(float realSeconds, const std::function<void()>& draw) {
+    auto& world = services_->world;
+    gameTime().beginFrame(realSeconds);
+    world.root().setSize(screen().view().size());
+
+    inputRouter().routeQueuedEvents();
+    while (gameTime().takeFixedStep()) {
+        world.runFixedUpdates();
+    }
+    world.runUpdates();
+    services_->scheduler.resumeDue(Wait::Phase::Update);
+    world.runAnimations();
+    world.runLateUpdates();
+    world.runLayout();
+    if (draw) draw();
+    services_->scheduler.resumeDue(Wait::Phase::EndOfFrame);
+    world.runDestructions();
+    world.runSceneLoad();
+}
+
+std::filesystem::path Engine::installedAssetFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
+}

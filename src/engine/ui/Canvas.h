@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/math/Affine.h"
+#include "engine/scene/Component.h"
+
+/// Shows a piece of the world, centred on its node, in a part of the window.
+class Camera : public Component {
+public:
+    /// As fractions of the window.
+    Rect viewport{{0, 0}, {1, 1}};
+    /// Half the height of what it sees, in world units.
+    float halfHeight = 225;
+
+    /// The viewport in world units, and the map from what the camera sees onto it.
+    Rect area() const;
+    Affine view() const;
+};
+
+/// Sorts everything below it by `Node::drawOrder` and is then drawn as one piece, so that the limbs of a
+/// fighter never mingle with what is around it.
+class DrawGroup : public Component {};
+
+/// A sheet of the scene. Higher sorting orders are drawn later and touched first; a node outside any canvas
+/// is drawn as if on one of order 0.
+class Canvas : public DrawGroup {
+public:
+    explicit Canvas(int sortingOrder = 0) : sortingOrder(sortingOrder) {}
+
+    int sortingOrder;
+    /// Without one the canvas is seen as the world is.
+    Ref<Camera> camera;
+    /// How many of the screen's dots per inch count as a scale of 1.
+    float referencePixelsPerUnit = 100;
+};
+
+/// Fades everything below it, and can let touches pass through it all.
+class OpacityGroup : public Component {
+public:
+    float alpha = 1;
+    bool takesTouches = true;
+};
+
+/// Shows and lets touch only the part of the tree below that lies in the node's upright rectangle.
+class Mask : public Component {};
