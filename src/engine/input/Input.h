@@ -61,6 +61,8 @@ public:
     bool pointerWentUp() const { return pointerWentUp_; }
 
     bool wentDown(Key key) const;
+    /// Hides this frame's press of the key from those who ask later.
+    void consume(Key key) { std::erase(keys_, key); }
 
 private:
     void apply(const TouchEvent& event);

@@ -1,0 +1,34 @@
+#include "core/ui/timers/TimerText.h"
+
+#include "engine/draw/Text.h"
+
+namespace {
+
+constexpr float kRefreshPeriod = 0.2f;
+
+}  // namespace
+
+TimerText::SplitTime TimerText::split(float time) {
+    const std::chrono::duration<double> span(time > 0 ? time : 0);
+    return SplitTime(std::chrono::round<std::chrono::milliseconds>(span));
+}
+
+void TimerText::begin(float startTime) {
+    if (!text) text = get<Text>();
+    if (std::isnan(currentTime)) currentTime = startTime;
+    text->text = format(currentTime);
+}
+
+void TimerText::whenEnabled() {
+    // Hiding a node ends its routines, so each showing starts the refresh anew.
+    stopRoutines();
+    start(keepRefreshing());
+}
+
+Routine TimerText::keepRefreshing() {
+    co_await nextFrame();
+    while (true) {
+        if (text && !stop) text->text = format(currentTime);
+        co_await seconds(kRefreshPeriod, refreshBase_);
+    }
+}

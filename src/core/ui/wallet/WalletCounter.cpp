@@ -1,0 +1,72 @@
+#include "core/ui/wallet/WalletCounter.h"
+
+#include "core/ui/timers/TextValueCountTo.h"
+#include "core/util/TweenAction.h"
+#include "core/util/UniGOFunc.h"
+#include "engine/base/Random.h"
+#include "engine/draw/Text.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+
+namespace {
+
+constexpr float kShakeDuration = 0.5f;
+constexpr float kShakeReach = 8;
+
+Vec2 jolt() {
+    return {cosmeticRng().real(-kShakeReach, kShakeReach), cosmeticRng().real(-kShakeReach, kShakeReach)};
+}
+
+}  // namespace
+
+void WalletCounter::updateAll(Currency currency, float delay, float duration) {
+    for (WalletCounter* counter : world().findAll<WalletCounter>()) {
+        if (counter->currency_ == currency) counter->updateUI(delay, duration);
+    }
+}
+
+void WalletCounter::shakeAll(Currency currency) {
+    for (WalletCounter* counter : world().findAll<WalletCounter>()) {
+        if (counter->currency_ == currency) counter->shake();
+    }
+}
+
+void WalletCounter::updateUI(float delay, float duration) {
+    if (valueCount_) valueCount_->newValueTo(wallet::balance(currency_), duration, delay);
+}
+
+void WalletCounter::firstFrame() {
+    showBalance();
+    valueCount_ = textNumber().node().findOrAdd<TextValueCountTo>();
+}
+
+void WalletCounter::showBalance() {
+    // A count that was cut short by hiding the counter would go on to a balance that is out of date.
+    if (valueCount_) valueCount_->stopCounting();
+    textNumber().text = std::to_string(wallet::balance(currency_));
+}
+
+void WalletCounter::shake() {
+    UniGOFunc::removeAllComponent<TweenAction>(node());
+    stopRoutines();
+    start(shakeFromRest());
+}
+
+Routine WalletCounter::shakeFromRest() {
+    co_await nextFrame();  // By then an interrupted shake has put the node back.
+    const Ref<Node> shaken = shakenNode();
+    const Vec2 rest = shaken->anchoredPosition();
+    auto& tween = TweenAction::addTweenAction(
+        node(), [shaken, rest](float) { shaken->setAnchoredPosition(rest + jolt()); }, {0, 1},
+        kShakeDuration);
+    tween.ignoreTimeScale(true).onDestroy = [shaken, rest] { shaken->setAnchoredPosition(rest); };
+}
+
+void WalletCounter::showShop(ShopTab tab) {
+    MenuServices* menus = MenuServices::provided();
+    const Canvas* canvas = UniGOFunc::uppderCanvas();
+    if (!menus || !canvas) return;
+    if (!shopCoin_) shopCoin_ = instantiate("ShopCoins", &canvas->node());
+    menus->showShopTab(*shopCoin_, tab);
+}
