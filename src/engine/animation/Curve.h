@@ -8,7 +8,7 @@
 #include "engine/math/Scalar.h"
 
 template <class T>
-struct Key {
+struct Keyframe {
     float time = 0;
     T value{};
     /// How the value gets here from the key before.
@@ -20,24 +20,24 @@ struct Key {
 template <class T>
 class Keyframes {
 public:
-    Keyframes(std::initializer_list<Key<T>> keys) : keys_(keys) {}
-    Keyframes(std::vector<Key<T>> keys) : keys_(std::move(keys)) {}
+    Keyframes(std::initializer_list<Keyframe<T>> keys) : keys_(keys) {}
+    Keyframes(std::vector<Keyframe<T>> keys) : keys_(std::move(keys)) {}
 
     T evaluate(float time) const {
         if (keys_.empty()) return {};
-        const auto next = std::ranges::upper_bound(keys_, time, {}, &Key<T>::time);
+        const auto next = std::ranges::upper_bound(keys_, time, {}, &Keyframe<T>::time);
         if (next == keys_.begin()) return keys_.front().value;
         if (next == keys_.end()) return keys_.back().value;
-        const Key<T>& last = *(next - 1);
+        const Keyframe<T>& last = *(next - 1);
         return mix(last.value, next->value, eased(next->ease, (time - last.time) / (next->time - last.time)));
     }
 
     /// The time of the last key.
     float length() const { return keys_.empty() ? 0 : keys_.back().time; }
-    const std::vector<Key<T>>& keys() const { return keys_; }
+    const std::vector<Keyframe<T>>& keys() const { return keys_; }
 
 private:
-    std::vector<Key<T>> keys_;
+    std::vector<Keyframe<T>> keys_;
 };
 
 /// A keyframed function of one number.
