@@ -37,8 +37,8 @@ public:
         Property property;
         Curve curve;
         bool fromRest = false;
-        std::string customName{};
-        Setter setter{};
+        std::string customName;
+        Setter setter;
     };
     struct TimedEvent {
         float time;

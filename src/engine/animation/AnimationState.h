@@ -41,6 +41,8 @@ private:
     void advance(float seconds, std::vector<DueEvent>& due);
     bool repeats() const { return (wrap == Wrap::Loop || wrap == Wrap::PingPong) && length() > 0; }
     float period() const { return wrap == Wrap::PingPong ? 2 * length() : length(); }
+    /// When a moment of the clip last came round by the time `until`, or else when it first will.
+    float lastPassing(float moment, float until) const;
     /// Where in the clip the pose is taken from.
     float poseTime() const;
 

@@ -20,8 +20,12 @@ public:
 
 private:
     void whenEnabled() override;
+    void firstFrame() override;
     void animate() override;
     void arrange() override;
 
+    void playDefault();
+
+    bool hadDefault_ = false;
     bool awaitsFirstPose_ = false;
 };

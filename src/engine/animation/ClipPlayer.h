@@ -48,6 +48,9 @@ public:
     void pose(Node& root);
 
 private:
+    void contribute(AnimationState& state);
+    void takeLayer(AnimationState& next, float blendSeconds);
+    void release(AnimationState& state);
     void stopFinished();
     void startQueued();
     bool isLayerBusy(int layer) const;

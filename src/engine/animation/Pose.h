@@ -18,7 +18,7 @@ public:
     void apply(Node& root);
 
     /// Hides the jump that the next `apply` would make, and lets it out over `seconds`.
-    void beginBlend(float seconds) { nextBlend_ = seconds; }
+    void beginBlend(float seconds);
     void advanceBlend(float seconds) { blendElapsed_ += seconds; }
 
 private:
@@ -44,21 +44,25 @@ private:
         std::string customName;
         AnimationClip::Setter setter;
 
-        Mix mix{};
-        Ref<Node> node{};
-        std::optional<float> shown{};
+        Mix mix;
+        Ref<Node> node;
         float rest = 0;
+        float wanted = 0;
+        std::optional<float> shown;
         /// From the wanted value to the shown one, when the blend began.
         float gap = 0;
 
+        /// Looks the path up only while its node is missing or has left the tree.
         Node* findNode(Node& root);
-        float wanted(const Node& target, const Sum& sum);
+        /// Takes a position that somebody else has set as the new rest position.
+        void noticeMove(const Node& target);
+        float measureGap() const;
         void write(Node& target, float value) const;
     };
 
     /// A deque, since writing a channel runs game code, which may add more.
     std::deque<Channel> channels_;
-    std::optional<float> nextBlend_;
+    bool blendBegins_ = false;
     float blendLength_ = 0;
     float blendElapsed_ = 0;
 };

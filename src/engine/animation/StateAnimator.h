@@ -66,6 +66,8 @@ private:
     void enterFirstState();
     void followTransitions(bool blending);
     bool isDue(const Transition& transition) const;
+    /// False once a clip event has switched it off, or off and on again.
+    bool isRunning() const { return isLive() && !awaitsFirstPose_; }
 
     ClipPlayer player_;
     std::vector<Transition> transitions_;

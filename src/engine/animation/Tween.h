@@ -18,9 +18,9 @@ struct TweenOptions {
     LoopType loop = LoopType::none;
     TimeBase timeBase = TimeBase::Scaled;
     /// After each frame's change.
-    std::function<void()> onStep{};
+    std::function<void()> onStep;
     /// After the last step of a tween that does not loop; not when it is stopped.
-    std::function<void()> onComplete{};
+    std::function<void()> onComplete;
 };
 
 /// One running change, made by the functions below. It removes itself at its end; `remove` stops it where it
@@ -36,6 +36,8 @@ protected:
 
 private:
     void update() final;
+    /// Keeps a looping time within one round, and returns the fraction of the way that it stands for.
+    float wrapTime();
 
     TweenOptions options_;
     float elapsed_ = 0;
