@@ -1,7 +1,6 @@
 #include "core/ui/timers/TextValueCountTo.h"
 
-#include <charconv>
-
+#include "core/util/ParseInteger.h"
 #include "core/util/UniversalFunc.h"
 #include "engine/draw/Text.h"
 
@@ -52,10 +51,9 @@ void TextValueCountTo::update() {
 
 void TextValueCountTo::readShownValue() {
     const std::string_view shown = get<Text>().text;
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(shown.begin(), shown.end(), value);
-    if (error != std::errc() || end != shown.end()) return debugLog("Cannot count on from \"{}\"", shown);
-    currentValue_ = static_cast<double>(value);
+    const auto value = parseInteger<std::int64_t>(shown);
+    if (!value) return debugLog("Cannot count on from \"{}\"", shown);
+    currentValue_ = static_cast<double>(*value);
 }
 
 void TextValueCountTo::show(std::int64_t value) const {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "core/ui/effects/BottleBreakAnimation.h"
+#include "engine/draw/Image.h"
+
+/// Shows a thrown thing from the start of its shot to the end, where an `Effect` takes its place.
+template <class Effect>
+class BreakingShotController : public Component {
+public:
+    Ref<Image> image;
+    /// Its `PlayParticle` shows the break.
+    Ref<Effect> BottleBreakAnimation;
+
+    void StartShoot() { image->setEnabled(true); }
+    void EndShoot() {
+        image->setEnabled(false);
+        if (startTime_ && gameTime().realNow() - *startTime_ > kQuietSeconds)
+            BottleBreakAnimation->PlayParticle();
+    }
+
+private:
+    /// Real seconds after its first frame in which nothing breaks.
+    static constexpr double kQuietSeconds = 0.5;
+
+    void firstFrame() override { startTime_ = gameTime().realNow(); }
+
+    std::optional<double> startTime_;
+};
+
+class BottleBreakAnimationController : public BreakingShotController<::BottleBreakAnimation> {};
