@@ -1,10 +1,13 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/draw/Screen.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/InputRouter.h"
 
 /// Each may use those above it, and outlives those below it.
@@ -17,6 +20,9 @@ struct Engine::Services {
     RandomStreams random{setup.seed};
     Screen screen{setup.pixelSize};
     Input input;
+    PreferenceStore prefs{setup.profileFolder};
+    Device device{setup.interactive};
+    Audio audio{setup.interactive};
 
     World world;
     Scheduler scheduler;
@@ -35,6 +41,7 @@ Engine::~Engine() {
 void Engine::runFrame(float realSeconds, const std::function<void()>& draw) {
     auto& world = services_->world;
     gameTime().beginFrame(realSeconds);
+    audio().advance(realSeconds);
     world.root().setSize(screen().view().size());
 
     inputRouter().routeQueuedEvents();

@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 
 /// Plays sounds for a node, in real time. A loop ends when its source is disabled, deactivated or destroyed;
-/// any other sound rings out. A source that is not live starts nothing.
+/// any other sound rings out. A source that is switched off starts nothing.
 class AudioSource : public Component {
 public:
     AudioClip clip;
@@ -34,6 +34,8 @@ private:
         VoiceId voice = 0;
         bool loops = false;
     };
+
+    bool canSound() const;
 
     void whenEnabled() override;
     void whenDisabled() override;

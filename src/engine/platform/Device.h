@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@
 class Device : public Service<Device> {
 public:
     /// Not `interactive`, vibrations and links are only noted.
-    explicit Device(bool interactive) : interactive_(interactive) {}
+    explicit Device(bool interactive);
+    ~Device();
 
     /// 32 random hexadecimal digits, made once per profile. The game server knows the player by it and by
     /// nothing else, so it is never logged or shown.
@@ -26,7 +28,10 @@ public:
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
 private:
+    class Vibrator;
+
     bool interactive_;
+    std::unique_ptr<Vibrator> vibrator_;
     std::string uniqueId_;
     int vibrationCount_ = 0;
     std::vector<std::string> openedUrls_;
