@@ -21,8 +21,6 @@ public:
 
     /// Shows the popup in which the player opens one chest of that catalogue index.
     virtual void openChest(int chestIndex) = 0;
-    /// Sets the next character selection up for one player or, starting with the left one, for two.
-    virtual void prepareCharacterSelection(bool singlePlayer) = 0;
 
     /// Each counts one finished match and now and then shows its popup. True when the rating popup opened.
     virtual bool showRateMe() = 0;

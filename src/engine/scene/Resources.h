@@ -38,6 +38,10 @@ public:
         assets_[{typeid(T).name(), std::move(name)}] = {std::move(make), nullptr};
     }
     template <class T>
+    bool hasAsset(const std::string& name) const {
+        return assets_.contains({typeid(T).name(), name});
+    }
+    template <class T>
     std::shared_ptr<T> loadAsset(const std::string& name) {
         return std::static_pointer_cast<T>(loadAsset({typeid(T).name(), name}));
     }
