@@ -59,6 +59,11 @@ void Engine::runFrame(float realSeconds, const std::function<void()>& draw) {
     world.runSceneLoad();
 }
 
+void Engine::setPaused(bool paused) {
+    audio().setPaused(paused);
+    world().notifyPaused(paused);
+}
+
 std::filesystem::path Engine::installedAssetFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
 }

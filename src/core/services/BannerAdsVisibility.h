@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Event.h"
+
+/// Tells the layout panels when a banner advert comes or goes. The built-in services never show one.
+class BannerAdsVisibility {
+public:
+    static inline bool AdsVisible = false;
+    /// Raised with the new `AdsVisible`.
+    static inline Event<bool> OnBannerAdsVisibilityChange;
+
+    /// Asks, once per run, to be told about banners.
+    static void Init();
+    static void OnBannerAdsVisibilityChangeListener(bool visible);
+
+private:
+    static inline bool Initialized = false;
+};
