@@ -13,8 +13,7 @@ void TweenAction::update() {
 
     currentTime += step;
     if (currentTime < duration) {
-        const float progress = currentTime / duration;
-        action(mix(range.x, range.y, curve ? curve(progress) : progress));
+        action(mix(range.x, range.y, curve.evaluate(currentTime / duration)));
         return;
     }
     action(range.y);

@@ -7,6 +7,8 @@
 #include "engine/scene/Component.h"
 
 class Canvas;
+class Collider;
+struct Contact;
 
 /// Queries of the scene tree, the placing of popups, and ready-made routines.
 namespace UniGOFunc {
@@ -93,6 +95,20 @@ template <class T>
 T& CopyComponent(const T& source, Node& destination) {
     return static_cast<T&>(destination.addCopyOf(source));
 }
+
+// Physics.
+
+/// The colliders on the nodes themselves; with `enable`, only the enabled ones.
+std::vector<Collider*> getAllCollider2D(const std::vector<Node*>& nodes, bool enable);
+
+/// Switches the bodies and colliders among the components in or out of the physics.
+void enableRigidBody2D(const std::vector<Component*>& components, bool enable);
+
+/// The other body's velocity minus one's own.
+Vec2 collisionVelocity(const Contact& contact);
+
+/// Whether any collider on the node itself contains that point of the world.
+bool isColliderOverlapPoint(const Node& node, Vec2 point);
 
 // Geometry. Points are in the world.
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/draw/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputRouter.h"
+
+/// On a canvas: makes a press become a drag after the same real distance on every screen.
+class UpdateDragThreshold : public Component {
+private:
+    /// The threshold, in pixels, on a screen of the canvas's reference density.
+    static constexpr float kReferencePixelDrag = 8;
+
+    void firstFrame() override { apply(); }
+    void whenResized() override { apply(); }
+
+    void apply() const {
+        const auto* canvas = find<Canvas>();
+        if (!canvas) return;
+        const float density = screen().dpi / canvas->referencePixelsPerUnit;
+        inputRouter().dragThreshold = static_cast<int>(std::lrint(density * kReferencePixelDrag));
+    }
+};
