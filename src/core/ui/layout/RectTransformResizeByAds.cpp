@@ -1,7 +1,10 @@
 #include "core/ui/layout/RectTransformResizeByAds.h"
 
+#include "core/services/BannerAdsVisibility.h"
+
 void RectTransformResizeByAds::firstFrame() {
     takeFullHeight();
+    BannerAdsVisibility::OnBannerAdsVisibilityChange.add(*this, &RectTransformResizeByAds::takeFullHeight);
 }
 
 void RectTransformResizeByAds::takeFullHeight() {

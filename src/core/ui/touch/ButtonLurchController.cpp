@@ -1,7 +1,7 @@
 #include "core/ui/touch/ButtonLurchController.h"
 
+#include "core/scene/SoundController.h"
 #include "engine/animation/Animator.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/draw/Image.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Resources.h"
@@ -11,6 +11,7 @@
 namespace {
 
 constexpr const char* kClipName = "Lurch";
+constexpr const char* kSoundName = "click";
 /// Above whatever else animates the node.
 constexpr int kClipLayer = 100;
 
@@ -59,6 +60,7 @@ void ButtonLurchController::onPointerEnter() {
     stopRoutines();
     if (Lurch && anim_) start(PlayAnimation(anim_, kClipName, false));
     onTouched();
+    if (AudioClip::exists(kSoundName)) SoundController::play(kSoundName);
 }
 
 Routine ButtonLurchController::PlayAnimation(Ref<Animator> animation, std::string clipName, bool useTimeScale,
