@@ -86,8 +86,7 @@ void ArchievementController::ApplyScrollRect() {
     UniGOFunc::removeAllComponent<TweenAction>(node());
     const Vec2 way{ScrollRect->normalizedPosition(), scrollPositionOf((*claimable)->node())};
     const auto scroll = [this](float position) { ScrollRect->setNormalizedPosition(position); };
-    const auto ease = [this](float time) { return ScrollCurve.evaluate(time); };
-    TweenAction& tween = TweenAction::addTweenAction(node(), scroll, way, kScrollSeconds, ease);
+    TweenAction& tween = TweenAction::addTweenAction(node(), scroll, way, kScrollSeconds, ScrollCurve);
     tween.ignoreTimeScale(true).clampDeltaTime = kLongestScrollStep;
 }
 

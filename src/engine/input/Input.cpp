@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+void Input::post(InputEvent event) {
+    queued_.push_back(std::move(event));
+}
+
 void Input::beginFrame() {
     std::erase_if(touches_, [](const Touch& touch) { return touch.ended; });
     for (Touch& touch : touches_) touch.began = false;

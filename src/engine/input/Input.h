@@ -44,7 +44,7 @@ struct Touch {
 class Input : public Service<Input> {
 public:
     /// Takes effect at the start of the next frame.
-    void post(InputEvent event) { queued_.push_back(std::move(event)); }
+    void post(InputEvent event);
 
     void beginFrame();
     /// Brings the state up to one more of the queued events and returns it; none when all are taken.
