@@ -48,7 +48,7 @@ void GlobalFunction::RequestGiftCode(const std::string& /*giftcode*/, const Resu
 }
 
 void GlobalFunction::requestOnlineTopAchievement(
-    const std::function<void(const std::vector<OnlineTopReward>&)>& onAnswer) {
+    const std::function<void(const std::vector<OnlineTopAchievementPref::Achieve>&)>& onAnswer) {
     onAnswer({{50000}, {20000}, {10000}, {8000}, {5000}});
 }
 

@@ -4,14 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/achievements/OnlineTopAchievementPref.h"
 #include "core/util/MainThreadQueue.h"
 
 class Object;
-
-/// What one of the top online ranks pays.
-struct OnlineTopReward {
-    int coin = 0;
-};
 
 /// The one door to the services outside the game. Every callback runs on the main thread.
 class GlobalFunction {
@@ -50,7 +46,7 @@ public:
     static void RequestGiftCode(const std::string& giftcode, const Result& onFinish);
     /// Answers at once with the rewards of the first five ranks, the first rank first.
     static void requestOnlineTopAchievement(
-        const std::function<void(const std::vector<OnlineTopReward>&)>& onAnswer);
+        const std::function<void(const std::vector<OnlineTopAchievementPref::Achieve>&)>& onAnswer);
     /// Keeps the callback in `queueDialogNotification`, and never answers.
     static void requestStartScreenNotificationQueue(NotificationQueueCallback onAnswer);
     static inline NotificationQueueCallback queueDialogNotification;
