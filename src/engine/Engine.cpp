@@ -2,7 +2,9 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
+#include "engine/draw/Fonts.h"
 #include "engine/draw/Screen.h"
+#include "engine/draw/SpriteLibrary.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scheduler.h"
@@ -19,6 +21,8 @@ struct Engine::Services {
     WallClock wallClock{setup.virtualClockStart};
     RandomStreams random{setup.seed};
     Screen screen{setup.pixelSize};
+    SpriteLibrary sprites{setup.assetFolder};
+    Fonts fonts{setup.assetFolder / "fonts"};
     Input input;
     PreferenceStore prefs{setup.profileFolder};
     Device device{setup.interactive};

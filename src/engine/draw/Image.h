@@ -22,4 +22,11 @@ public:
     float fillAmount = 1;
 
     void draw(Painter& painter) const override;
+
+protected:
+    /// What a fill from one side leaves of the area.
+    Rect filledPartOf(const Rect& area) const;
+
+private:
+    Rect pictureArea() const;
 };

@@ -3,9 +3,17 @@
 #include <optional>
 #include <span>
 
+#include "engine/draw/Mesh.h"
 #include "engine/draw/Sprite.h"
 #include "engine/math/Affine.h"
 #include "engine/math/Color.h"
+
+class Atlas;
+class DrawList;
+struct AtlasPage;
+struct BoxStyle;
+struct Glyph;
+struct Picture;
 
 /// One point along a ribbon.
 struct RibbonPoint {
@@ -14,9 +22,28 @@ struct RibbonPoint {
     Color color;
 };
 
+/// How a glyph is coloured and thickened.
+struct GlyphPaint {
+    /// At the height of the capitals, and on the baseline.
+    Color head;
+    Color foot;
+    /// How far it is grown all round, and how far lowered, in ems.
+    float stroke = 0;
+    float drop = 0;
+};
+
+/// The part of a turn around a point that starts straight up and runs clockwise.
+struct Sweep {
+    Vec2 center;
+    float fraction = 1;
+};
+
 /// Collects what the graphics of one frame draw into batches of triangles.
 class Painter {
 public:
+    /// Paints for the screen as it is now.
+    Painter(Atlas& atlas, DrawList& list);
+
     /// From the space in which shapes are given into the world. Set for each graphic before it draws: to its
     /// node's space, seen through its canvas's camera.
     Affine transform;
@@ -26,12 +53,47 @@ public:
     float opacity = 1;
     /// In world units.
     std::optional<Rect> clip;
+    /// Cut what is drawn, in the space in which shapes are given. Whoever sets one resets it.
+    std::optional<Rect> crop;
+    std::optional<Sweep> sweep;
+
+    /// Paints every visible graphic of the scene, back to front.
+    void scene();
+
+    /// Whether anything drawn in the area could be seen.
+    bool shows(const Rect& area) const;
 
     /// Stretches the whole sprite over `area`. The empty sprite is a plain rectangle.
     void sprite(const Sprite& sprite, const Rect& area, Color tint);
+    /// The same, but a sprite with slice borders keeps those at their size.
+    void slicedSprite(const Sprite& sprite, const Rect& area, Color tint);
+    void box(const Rect& area, const BoxStyle& style, Color tint);
+    /// `pen` is on the baseline, and `size` is the em.
+    void glyph(Glyph glyph, Vec2 pen, float size, const GlyphPaint& paint);
 
     /// A band with smooth edges through the points. With a sprite, that repeats along the band every
     /// `repeatLength` units, shifted by `phase` repeats.
     void ribbon(std::span<const RibbonPoint> points, const Sprite& sprite = {}, float repeatLength = 0,
                 float phase = 0);
+
+private:
+    /// How much `transform` enlarges along each axis.
+    Vec2 scale() const { return {transform.xAxis.length(), transform.yAxis.length()}; }
+    /// The size of a pixel in the space in which shapes are given.
+    Vec2 pixel() const;
+    bool isUpright() const { return transform.xAxis.y == 0 && transform.yAxis.x == 0; }
+
+    void rectangle(const Rect& area, Color color);
+    void quad(const Picture& picture, const Rect& area, const Rect& uv, Color top, Color bottom);
+    void patternedRibbon(std::span<const RibbonPoint> points, const Sprite& sprite, float repeatLength,
+                         float phase);
+    /// Hands the mesh over to the draw list, and empties it. Without a page it is plain colour.
+    void submit(AtlasPage* page);
+
+    Atlas& atlas_;
+    DrawList& list_;
+    float pixelsPerUnit_;
+    Affine worldToPixels_;
+    Rect visibleWorld_;
+    Mesh mesh_;
 };

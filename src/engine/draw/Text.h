@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/draw/Graphic.h"
+
+struct TextLayout;
 
 struct TextStyle {
     /// The font's em, in world units.
@@ -45,9 +48,14 @@ public:
     std::string plainText() const;
     /// The box that the letters take, in the node's space.
     Rect textBounds() const;
+    /// Worked out anew only when the text, its style or its room has changed.
+    const TextLayout& layout() const;
 
     void draw(Painter& painter) const override;
 
 private:
     void arrange() override;
+    void drawStrokes(Painter& painter, float drop) const;
+
+    mutable std::shared_ptr<const TextLayout> layout_;
 };

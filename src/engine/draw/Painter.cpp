@@ -1,0 +1,249 @@
+#include "engine/draw/Painter.h"
+
+#include <array>
+
+#include "engine/draw/Atlas.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/RoundedBox.h"
+#include "engine/draw/Screen.h"
+#include "engine/draw/Shapes.h"
+#include "engine/draw/SpriteSource.h"
+#include "engine/ui/Visible.h"
+
+namespace {
+
+constexpr float kFaintest = 0.5f / 255;
+/// In pixels.
+constexpr float kLargestEm = 400;
+
+/// The one scale at which to rasterise what is drawn at two. A picture that is stretched far along one axis
+/// (a beam) would shimmer along the other if it followed the larger.
+float rasterScale(Vec2 scale) {
+    constexpr float kUneven = 1.4f;
+    const auto [smaller, larger] = std::minmax(scale.x, scale.y);
+    return std::min(larger, std::max(smaller * kUneven, 1.f));
+}
+
+/// Text that is scaled uses glyphs of a few sizes only: halvings below its own, finer steps above.
+float glyphScale(float scale) {
+    constexpr float kEnlargement = 1.06f, kSmallest = -2;
+    const float doublings = std::log2(scale / kEnlargement);
+    return std::exp2(doublings > 0 ? std::ceil(doublings * 2) / 2
+                                   : std::max(std::ceil(doublings), kSmallest));
+}
+
+/// Between how many places within a pixel a glyph of that size is told apart. Small letters need more.
+float shiftsPerPixel(float em) {
+    return em < 24 ? 3 : em < 48 ? 2 : 1;
+}
+
+Rect partOf(const Rect& whole, const Rect& fractions) {
+    return {whole.pointAt(fractions.min), whole.pointAt(fractions.max)};
+}
+
+void cutToSweep(Mesh& mesh, const Sweep& sweep, float feather) {
+    const Mesh::HalfPlane firstHalf{sweep.center, {1, 0}};
+    const Mesh::HalfPlane secondHalf{sweep.center, {-1, 0}};
+    const Mesh::HalfPlane behindHand{sweep.center, Vec2::fromAngle(180 - 360 * sweep.fraction)};
+    Mesh whole;
+    if (sweep.fraction > 0.5f) {
+        whole = mesh;
+        whole.keepInside(firstHalf);
+    }
+    mesh.keepInside(sweep.fraction > 0.5f ? secondHalf : firstHalf);
+    mesh.keepInside(behindHand, feather);
+    mesh.append(whole);
+}
+
+}  // namespace
+
+Painter::Painter(Atlas& atlas, DrawList& list)
+    : atlas_(atlas),
+      list_(list),
+      pixelsPerUnit_(screen().pixelsPerUnit()),
+      worldToPixels_(Affine::placing(screen().toPixel({}), 0, {pixelsPerUnit_, -pixelsPerUnit_})),
+      visibleWorld_(screen().view()) {
+    list_.clear();
+    atlas_.beginFrame(pixelsPerUnit_);
+}
+
+void Painter::scene() {
+    for (const Visible& visible : collectVisible()) {
+        if (visible.opacity * visible.graphic->color.a < kFaintest) continue;
+        transform = visible.transform();
+        view = visible.view;
+        opacity = visible.opacity;
+        clip = visible.clip;
+        guarded([&] { visible.graphic->draw(*this); });
+    }
+}
+
+bool Painter::shows(const Rect& area) const {
+    const Rect window = clip ? clip->intersection(visibleWorld_) : visibleWorld_;
+    return std::abs(cross(transform.xAxis, transform.yAxis)) > 0 && !window.isEmpty() &&
+           transform.bounds(area).overlaps(window);
+}
+
+void Painter::sprite(const Sprite& sprite, const Rect& area, Color tint) {
+    if (area.isEmpty() || tint.a < kFaintest || !shows(area)) return;
+    if (!sprite) return rectangle(area, tint);
+    const Vec2 stretch{area.width() / sprite.bounds().width(), area.height() / sprite.bounds().height()};
+    const Picture& picture = atlas_.sprite(*sprite.source(), rasterScale(scale() * stretch));
+    quad(picture, partOf(area, picture.area), picture.uv, tint, tint);
+}
+
+void Painter::slicedSprite(const Sprite& sprite, const Rect& area, Color tint) {
+    if (!sprite || !sprite.source()->slice) return this->sprite(sprite, area, tint);
+    if (area.isEmpty() || !shows(area)) return;
+    const auto [low, high] = *sprite.source()->slice;
+    const Vec2 natural = sprite.bounds().size();
+    const Picture& picture = atlas_.sprite(*sprite.source(), rasterScale(scale()));
+
+    // The four lines of the grid along each axis, in the area and on the page.
+    std::array<Vec2, 4> places;
+    std::array<Vec2, 4> uvs;
+    for (const int axis : {0, 1}) {
+        const float squeeze = std::min(area.size()[axis] / (low + high)[axis], 1.f);
+        const float border = -picture.area.min[axis] * natural[axis];
+        const std::array inArea{area.min[axis] - border, area.min[axis] + low[axis] * squeeze,
+                                area.max[axis] - high[axis] * squeeze, area.max[axis] + border};
+        const std::array inSprite{-border, low[axis], natural[axis] - high[axis], natural[axis] + border};
+        for (std::size_t line = 0; line < places.size(); ++line) {
+            places[line][axis] = inArea[line];
+            const float along = (inSprite[line] + border) / (natural[axis] + 2 * border);
+            uvs[line][axis] = mix(picture.uv.min[axis], picture.uv.max[axis], along);
+        }
+    }
+    for (std::size_t row = 0; row < places.size(); ++row) {
+        for (std::size_t column = 0; column < places.size(); ++column) {
+            mesh_.vertices.push_back({{places[column].x, places[row].y}, tint, {uvs[column].x, uvs[row].y}});
+        }
+        if (row > 0) mesh_.bridgeLast(places.size(), false);
+    }
+    submit(picture.page);
+}
+
+void Painter::box(const Rect& area, const BoxStyle& style, Color tint) {
+    if (area.isEmpty() || !shows(area)) return;
+    const BoxStyle tinted{style.top * tint, style.bottom * tint, style.radius, style.outline * tint,
+                          style.outlineWidth};
+    shapes::addBox(mesh_, area, tinted, pixel());
+    submit(nullptr);
+}
+
+void Painter::glyph(Glyph glyph, Vec2 pen, float size, const GlyphPaint& paint) {
+    if (size <= 0) return;
+    const float naturalEm = size * pixelsPerUnit_;
+    const bool atRest = isUpright() && distance({transform.xAxis.x, transform.yAxis.y}, {1, 1}) < 0.001f &&
+                        naturalEm <= kLargestEm;
+    float em = naturalEm;
+    float shift = 0;
+    if (atRest) {
+        // Pixel for pixel: the baseline sits between two rows, and the glyph is made for its place in the
+        // row.
+        const Vec2 exact = worldToPixels_.point(transform.origin + pen);
+        const float x = std::round(exact.x * shiftsPerPixel(em)) / shiftsPerPixel(em);
+        shift = x - std::floor(x);
+        const float y = std::round(exact.y) + std::round(paint.drop * em);
+        pen += Vec2{std::floor(x) - exact.x, exact.y - y} / pixelsPerUnit_;
+    } else {
+        em = std::clamp(em * glyphScale(std::max(scale().x, scale().y)), 1.f, kLargestEm);
+        pen.y -= paint.drop * size;
+    }
+
+    const Picture& picture = atlas_.glyph(glyph, {em, paint.stroke * em, shift});
+    const auto colorAt = [&](float y) {
+        return mix(paint.foot, paint.head, y / (em * Fonts::kCapitalHeight));
+    };
+    const Rect area{pen + picture.area.min * (size / em), pen + picture.area.max * (size / em)};
+    quad(picture, area, picture.uv, colorAt(picture.area.max.y), colorAt(picture.area.min.y));
+}
+
+void Painter::ribbon(std::span<const RibbonPoint> points, const Sprite& sprite, float repeatLength,
+                     float phase) {
+    if (points.size() < 2 || !shows(transform.inverse().bounds(visibleWorld_))) return;
+    if (sprite) return patternedRibbon(points, sprite, repeatLength, phase);
+    shapes::addRibbon(mesh_, points, (pixel().x + pixel().y) / 2);
+    submit(nullptr);
+}
+
+Vec2 Painter::pixel() const {
+    const Vec2 pixelsPerUnit = scale() * pixelsPerUnit_;
+    return {1 / pixelsPerUnit.x, 1 / pixelsPerUnit.y};
+}
+
+void Painter::rectangle(const Rect& area, Color color) {
+    // A broad, upright one keeps hard edges, so that it meets its neighbours and the screen's edge
+    // seamlessly.
+    constexpr float kThin = 8;
+    const bool broad = area.width() > kThin && area.height() > kThin;
+    if (!broad || !isUpright()) return box(area, {color}, {});
+    quad({}, area, {}, color, color);
+}
+
+void Painter::quad(const Picture& picture, const Rect& area, const Rect& uv, Color top, Color bottom) {
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+        mesh_.vertices.push_back({area.pointAt(corner), corner.y > 0 ? top : bottom, uv.pointAt(corner)});
+    }
+    mesh_.fillLast(4);
+    submit(picture.page);
+}
+
+void Painter::patternedRibbon(std::span<const RibbonPoint> points, const Sprite& sprite, float repeatLength,
+                              float phase) {
+    constexpr float kMostRepeats = 1000;
+    float length = 0;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        length += distance(points[i - 1].position, points[i].position);
+    if (!(length > 0 && std::isfinite(length))) return;
+    repeatLength = repeatLength > 0 ? std::max(repeatLength, length / kMostRepeats) : length;
+    const float width = std::ranges::max(points, {}, &RibbonPoint::width).width;
+    const Picture& picture = atlas_.sprite(*sprite.source(), scale().y * width / sprite.bounds().height());
+
+    // `start` and `end` count repeats. Each segment is split wherever a repeat ends.
+    float start = phase - std::floor(phase);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const RibbonPoint &from = points[i - 1], &to = points[i];
+        const float end = start + distance(from.position, to.position) / repeatLength;
+        const auto addRow = [&](float at, float repeat) {
+            const float t = (at - start) / (end - start);
+            const Vec2 middle = mix(from.position, to.position, t);
+            const Vec2 across = mix(shapes::acrossRibbon(points, i - 1) * from.width,
+                                    shapes::acrossRibbon(points, i) * to.width, t);
+            const float u = (at - repeat - picture.area.min.x) / picture.area.width();
+            for (const float v : {0.f, 1.f}) {
+                const Vec2 position = middle + across * (picture.area.pointAt({0, v}).y - 0.5f);
+                mesh_.vertices.push_back(
+                    {position, mix(from.color, to.color, t), picture.uv.pointAt({u, v})});
+            }
+        };
+        for (float repeat = std::floor(start); repeat < end && start < end; ++repeat) {
+            addRow(std::max(repeat, start), repeat);
+            addRow(std::min(repeat + 1, end), repeat);
+            mesh_.bridgeLast(2, false);
+        }
+        start = end;
+    }
+    submit(picture.page);
+}
+
+void Painter::submit(AtlasPage* page) {
+    if (crop) mesh_.keepInside(*crop);
+    if (sweep) cutToSweep(mesh_, *sweep, pixel().x);
+    if (!page) {
+        AtlasPage* last = list_.batches.empty() ? nullptr : list_.batches.back().page;
+        page = last && last->isShared() ? last : &atlas_.anySharedPage();
+        for (Mesh::Vertex& vertex : mesh_.vertices) vertex.uv = page->whiteSpot();
+    }
+
+    const Affine toPixels = worldToPixels_ * transform;
+    bool blended = !page->isOpaque();
+    for (Mesh::Vertex& vertex : mesh_.vertices) {
+        vertex.position = toPixels.point(vertex.position);
+        vertex.color.a *= opacity;
+        blended |= vertex.color.a < 1;
+    }
+    if (clip) mesh_.keepInside(worldToPixels_.bounds(*clip));
+    list_.add(mesh_, page, blended);
+    mesh_.clear();
+}

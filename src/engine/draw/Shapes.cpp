@@ -1,0 +1,135 @@
+#include "engine/draw/Shapes.h"
+
+#include <array>
+#include <utility>
+
+#include "engine/draw/Painter.h"
+#include "engine/draw/RoundedBox.h"
+
+namespace {
+
+constexpr int kMostCornerSteps = 24;
+
+/// The directions along a quarter circle, in enough steps to stay within a tenth of a pixel of it.
+std::span<const Vec2> quarterCircle(float radiusInPixels) {
+    static const auto kArcs = [] {
+        std::array<std::vector<Vec2>, kMostCornerSteps + 1> arcs{{{{1, 1}}}};
+        for (int steps = 1; steps <= kMostCornerSteps; ++steps) {
+            for (int i = 0; i <= steps; ++i) arcs[steps].push_back(Vec2::fromAngle(90.f * i / steps));
+        }
+        return arcs;
+    }();
+    const float steps = std::ceil(1.75f * std::sqrt(radiusInPixels));
+    return kArcs[steps < kMostCornerSteps ? static_cast<int>(steps) : kMostCornerSteps];
+}
+
+/// Lays loops of vertices around a rounded rectangle, from the outside in, each joined to the one before.
+class Loops {
+public:
+    Loops(Mesh& mesh, const Rect& area, float radius, Vec2 pixel)
+        : mesh_(mesh),
+          area_(area),
+          radius_(radius),
+          arc_(quarterCircle(radius / std::min(pixel.x, pixel.y))) {}
+
+    void add(Vec2 inset, Color top, Color bottom) {
+        const Vec2 half = atLeastZero(area_.size() / 2 - inset);
+        const Vec2 radii = radius_ > 0 ? atLeastZero(Vec2{radius_, radius_} - inset) : Vec2{};
+        for (const Vec2 corner : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
+            for (std::size_t i = 0; i < arc_.size(); ++i) {
+                const Vec2 direction = arc_[corner.x == corner.y ? i : arc_.size() - 1 - i];
+                const Vec2 offset = (half - radii + radii * direction) * corner;
+                const Color color = mix(bottom, top, clamp01(offset.y / area_.height() + 0.5f));
+                mesh_.vertices.push_back({area_.center() + offset, color});
+            }
+        }
+        if (std::exchange(started_, true)) mesh_.bridgeLast(loopLength(), true);
+    }
+
+    void fill() { mesh_.fillLast(loopLength()); }
+
+private:
+    static Vec2 atLeastZero(Vec2 v) { return {std::max(v.x, 0.f), std::max(v.y, 0.f)}; }
+    int loopLength() const { return 4 * static_cast<int>(arc_.size()); }
+
+    Mesh& mesh_;
+    Rect area_;
+    float radius_;
+    std::span<const Vec2> arc_;
+    bool started_ = false;
+};
+
+Color faded(Color color, float share) {
+    return color.withAlpha(color.a * share);
+}
+
+/// Mixes as light does: a clear colour lends nothing of its hue.
+Color blend(Color from, Color to, float t) {
+    const float alpha = mix(from.a, to.a, t);
+    return alpha > 0 ? mix(from, to, to.a * t / alpha).withAlpha(alpha) : from;
+}
+
+void addRibbonRow(Mesh& mesh, const RibbonPoint& point, Vec2 across, float pixel) {
+    const float half = std::max(point.width, pixel) / 2;
+    const Color color = faded(point.color, clamp01(point.width / pixel));
+    const Vec2 inner = across * (half - pixel / 2);
+    const Vec2 outer = across * (half + pixel / 2);
+    mesh.vertices.insert(mesh.vertices.end(), {{point.position + outer, faded(color, 0)},
+                                               {point.position + inner, color},
+                                               {point.position - inner, color},
+                                               {point.position - outer, faded(color, 0)}});
+}
+
+}  // namespace
+
+void shapes::addBox(Mesh& mesh, Rect area, const BoxStyle& style, Vec2 pixel) {
+    const Vec2 size{std::max(area.width(), pixel.x), std::max(area.height(), pixel.y)};
+    const float coverage = area.width() * area.height() / (size.x * size.y);
+    const float halfSide = std::min(size.x, size.y) / 2;
+    Loops loops(mesh, Rect::around(area.center(), size), std::clamp(style.radius, 0.f, halfSide), pixel);
+
+    Color top = faded(style.top, coverage);
+    Color bottom = faded(style.bottom, coverage);
+    Vec2 inset = pixel / 2;
+    if (style.outlineWidth > 0 && style.outline.a > 0) {
+        const float strength = clamp01(style.outlineWidth / std::max(pixel.x, pixel.y));
+        const Color rimTop = blend(top, faded(style.outline, coverage), strength);
+        const Color rimBottom = blend(bottom, faded(style.outline, coverage), strength);
+        const Vec2 width{std::max(style.outlineWidth, pixel.x), std::max(style.outlineWidth, pixel.y)};
+        loops.add(-inset, faded(rimTop, 0), faded(rimBottom, 0));
+        loops.add(inset, rimTop, rimBottom);
+        loops.add(width - inset, rimTop, rimBottom);
+        inset += width;
+        if (top.a == 0 && bottom.a == 0) top = bottom = faded(style.outline, 0);
+    } else {
+        loops.add(-inset, faded(top, 0), faded(bottom, 0));
+    }
+    loops.add(inset, top, bottom);
+    if (top.a > 0 || bottom.a > 0) loops.fill();
+}
+
+void shapes::addRibbon(Mesh& mesh, std::span<const RibbonPoint> points, float pixel) {
+    constexpr int kRowLength = 4;
+    const auto addEnd = [&](std::size_t index, float outwards) {
+        const Vec2 across = acrossRibbon(points, index);
+        const RibbonPoint& end = points[index];
+        const Vec2 beyond = end.position - across.perpendicular() * (outwards * pixel);
+        addRibbonRow(mesh, {beyond, end.width, faded(end.color, 0)}, across, pixel);
+    };
+    addEnd(0, -1);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        addRibbonRow(mesh, points[i], acrossRibbon(points, i), pixel);
+        mesh.bridgeLast(kRowLength, false);
+    }
+    addEnd(points.size() - 1, 1);
+    mesh.bridgeLast(kRowLength, false);
+}
+
+Vec2 shapes::acrossRibbon(std::span<const RibbonPoint> points, std::size_t index) {
+    constexpr float kLongestMitre = 2;
+    const Vec2 here = points[index].position;
+    const Vec2 in = index > 0 ? (here - points[index - 1].position).normalized() : Vec2{};
+    const Vec2 out = index + 1 < points.size() ? (points[index + 1].position - here).normalized() : Vec2{};
+    const Vec2 along = (in + out).normalized();
+    return along.perpendicular() / std::max({dot(along, in), dot(along, out), 1 / kLongestMitre});
+}

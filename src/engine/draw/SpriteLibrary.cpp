@@ -1,0 +1,58 @@
+#include "engine/draw/SpriteLibrary.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/draw/SpriteSource.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lowerCase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return text;
+}
+
+/// A name can come from outside, as a rival's country does.
+bool staysInsideFolder(std::string_view name) {
+    return !name.starts_with('/') && name.find("..") == name.npos && name.find('\0') == name.npos;
+}
+
+const SpriteSource* lastingSource(std::string_view name, const fs::path& file) {
+    static std::map<fs::path, std::optional<SpriteSource>> sources;
+    auto& source = sources[file];
+    if (!source) source = SpriteSource::read(std::string(name), file);
+    return source ? &*source : nullptr;
+}
+
+}  // namespace
+
+SpriteLibrary::SpriteLibrary(fs::path assetFolder) : assetFolder_(std::move(assetFolder)) {
+    const fs::path folder = assetFolder_ / "sprites";
+    std::error_code unreadable;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, unreadable)) {
+        if (entry.path().extension() == ".svg") filesByStem_.emplace(entry.path().stem(), entry.path());
+    }
+    if (filesByStem_.empty()) throw std::runtime_error("The sprites are missing from " + folder.string());
+}
+
+const SpriteSource* SpriteLibrary::find(std::string_view name) {
+    if (const auto known = found_.find(name); known != found_.end()) return known->second;
+    const fs::path file = fileOf(name);
+    return file.empty() ? nullptr : found_.emplace(name, lastingSource(name, file)).first->second;
+}
+
+fs::path SpriteLibrary::fileOf(std::string_view name) const {
+    if (const auto entry = filesByStem_.find(name); entry != filesByStem_.end()) return entry->second;
+    if (!staysInsideFolder(name)) return {};
+
+    const fs::path path = assetFolder_ / name;
+    for (const std::string& stem : {path.filename().string(), lowerCase(path.filename())}) {
+        for (const char* extension : {".svg", ".png"}) {
+            fs::path file = path.parent_path() / (stem + extension);
+            if (std::error_code unreadable; fs::is_regular_file(file, unreadable)) return file;
+        }
+    }
+    return {};
+}

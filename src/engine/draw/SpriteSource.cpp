@@ -1,0 +1,106 @@
+#include "engine/draw/SpriteSource.h"
+
+#include <array>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include <SDL_image.h>
+
+#include "engine/base/Log.h"
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// A PNG has no size in world units of its own: a flag comes out as 32 by 24.
+constexpr float kPngPixelsPerUnit = 10;
+
+bool isSvg(const std::filesystem::path& file) {
+    return file.extension() == ".svg";
+}
+
+std::string readRootTag(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    for (std::string tag; std::getline(stream, tag, '>');) {
+        if (tag.find("<svg") != std::string::npos) return tag;
+    }
+    return {};
+}
+
+template <std::size_t Count>
+std::optional<std::array<float, Count>> numbersOf(const std::string& tag, const std::string& attribute) {
+    const std::string opening = attribute + "=\"";
+    const std::size_t start = tag.find(opening);
+    if (start == std::string::npos) return std::nullopt;
+    std::istringstream stream(tag.substr(start + opening.size()));
+    std::array<float, Count> numbers{};
+    for (float& number : numbers) stream >> number;
+    return stream ? std::optional(numbers) : std::nullopt;
+}
+
+void readSvgHead(SpriteSource& source) {
+    const std::string tag = readRootTag(source.file);
+    if (const auto viewBox = numbersOf<4>(tag, "viewBox")) {
+        const auto [x, y, width, height] = *viewBox;
+        source.bounds = {{x, -y - height}, {x + width, -y}};
+    }
+    if (const auto slice = numbersOf<4>(tag, "data-slice")) {
+        const auto [left, top, right, bottom] = *slice;
+        source.slice = {{left, bottom}, {right, top}};
+    }
+    if (const auto density = numbersOf<1>(tag, "data-density")) source.density = density->front();
+}
+
+void readPngHead(SpriteSource& source) {
+    struct {
+        char signatureAndChunkHead[16];
+        Uint32 width, height;
+    } head{};
+    std::ifstream(source.file, std::ios::binary).read(reinterpret_cast<char*>(&head), sizeof head);
+    const Vec2 pixels(SDL_SwapBE32(head.width), SDL_SwapBE32(head.height));
+    source.bounds = Rect::around({}, pixels / kPngPixelsPerUnit);
+}
+
+Surface loadSvg(const std::filesystem::path& file, int width) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromFile(file.c_str(), "rb"),
+                                                                    SDL_RWclose);
+    return {stream ? IMG_LoadSizedSVG_RW(stream.get(), width, 0) : nullptr, SDL_FreeSurface};
+}
+
+Bitmap toBitmap(SDL_Surface& surface) {
+    const Surface rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) throw std::bad_alloc();
+    Bitmap bitmap(rgba->w, rgba->h);
+    std::copy_n(static_cast<const Rgba*>(rgba->pixels), bitmap.pixels.size(), bitmap.pixels.begin());
+    return bitmap;
+}
+
+int wholePixels(float pixels) {
+    return std::max(1, static_cast<int>(std::lround(pixels)));
+}
+
+}  // namespace
+
+std::optional<SpriteSource> SpriteSource::read(std::string name, const std::filesystem::path& file) {
+    SpriteSource source{std::move(name), file};
+    isSvg(file) ? readSvgHead(source) : readPngHead(source);
+    return source.bounds.isEmpty() ? std::nullopt : std::optional(std::move(source));
+}
+
+SpriteSource::Raster SpriteSource::rasterise(float pixelsPerUnit) const {
+    const int width = wholePixels(bounds.width() * pixelsPerUnit);
+    const float height = bounds.height() * width / bounds.width();
+    const Surface surface =
+        isSvg(file) ? loadSvg(file, width) : Surface(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (!surface) {
+        reportFault("Damaged sprite \"{}\": {}", name, SDL_GetError());
+        return {Bitmap(1, 1), {1, 1}};
+    }
+    Bitmap bitmap = toBitmap(*surface);
+    if (isSvg(file)) return {std::move(bitmap), Vec2(width, height)};
+
+    if (width < bitmap.width) bitmap = bitmap.reduced(width, wholePixels(height));
+    const Vec2 extent(bitmap.width, bitmap.height);
+    return {std::move(bitmap), extent};
+}
