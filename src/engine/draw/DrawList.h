@@ -16,7 +16,6 @@ public:
 
     /// One draw call. Its indices count from its own first vertex.
     struct Batch {
-        /// Null for plain colour.
         AtlasPage* page;
         bool blended;
         int firstVertex;

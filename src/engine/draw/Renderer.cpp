@@ -1,0 +1,94 @@
+#include "engine/draw/Renderer.h"
+
+#include <stdexcept>
+
+#include <SDL.h>
+
+#include "engine/base/Log.h"
+#include "engine/draw/Painter.h"
+
+namespace {
+
+/// Shows wherever a scene draws nothing.
+constexpr Color kBackground = Color::hex(0x221545);
+
+SDL_Renderer* createDevice(SDL_Window& window, bool waitsForDisplay) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Renderer* device = SDL_CreateRenderer(&window, -1, waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (!device) throw std::runtime_error(std::string("The window cannot be drawn on: ") + SDL_GetError());
+
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(device, &info);
+    if (info.flags & SDL_RENDERER_SOFTWARE) debugLog("OpenGL is not available: the picture will be rough");
+    return device;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window& window, bool waitsForDisplay)
+    : device_(createDevice(window, waitsForDisplay), SDL_DestroyRenderer) {}
+
+Vec2 Renderer::pixelSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(device_.get(), &width, &height);
+    return Vec2(width, height);
+}
+
+void Renderer::drawScene() {
+    Painter(atlas_, list_).scene();
+    render();
+}
+
+void Renderer::present() {
+    SDL_RenderPresent(device_.get());
+    backBufferIsCurrent_ = false;
+}
+
+Bitmap Renderer::readPixels() {
+    if (!backBufferIsCurrent_) render();
+    Bitmap bitmap(static_cast<int>(pixelSize().x), static_cast<int>(pixelSize().y));
+    if (SDL_RenderReadPixels(device_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                             bitmap.width * sizeof(Rgba)) != 0) {
+        throw std::runtime_error(std::string("The window's pixels cannot be read: ") + SDL_GetError());
+    }
+    for (Rgba& pixel : bitmap.pixels) pixel.a = SDL_ALPHA_OPAQUE;
+    return bitmap;
+}
+
+void Renderer::render() {
+    // Every upload comes first: one between two draws would make the device finish the earlier one.
+    for (const DrawList::Batch& batch : list_.batches) upload(*batch.page);
+
+    const Rgba background = Rgba::from(kBackground);
+    SDL_SetRenderDrawColor(device_.get(), background.r, background.g, background.b, background.a);
+    SDL_RenderClear(device_.get());
+    for (const DrawList::Batch& batch : list_.batches) {
+        SDL_Texture* texture = batch.page->texture.get();
+        SDL_SetTextureBlendMode(texture, batch.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        const DrawList::Vertex& first = list_.vertices[batch.firstVertex];
+        constexpr int kStride = sizeof first;
+        SDL_RenderGeometryRaw(device_.get(), texture, &first.position.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
+                              batch.vertexCount, &list_.indices[batch.firstIndex], batch.indexCount,
+                              sizeof(int));
+    }
+    backBufferIsCurrent_ = true;
+}
+
+void Renderer::upload(AtlasPage& page) {
+    if (!page.texture) {
+        page.texture.reset(
+            SDL_CreateTexture(device_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                              static_cast<int>(page.size().x), static_cast<int>(page.size().y)),
+            SDL_DestroyTexture);
+        if (!page.texture) throw std::runtime_error(std::string("Out of picture memory: ") + SDL_GetError());
+    }
+    for (const auto& [x, y, bitmap] : page.patches) {
+        const SDL_Rect area{x, y, bitmap.width, bitmap.height};
+        SDL_UpdateTexture(page.texture.get(), &area, bitmap.pixels.data(), bitmap.width * sizeof(Rgba));
+    }
+    page.patches.clear();
+}

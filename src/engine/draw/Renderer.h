@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/draw/Atlas.h"
+#include "engine/draw/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+/// Paints the scene and hands the batches to a window's graphics device.
+class Renderer {
+public:
+    /// Throws when the window cannot be drawn on.
+    Renderer(SDL_Window& window, bool waitsForDisplay);
+
+    Vec2 pixelSize() const;
+
+    void drawScene();
+    void present();
+    int drawCalls() const { return static_cast<int>(list_.batches.size()); }
+    /// The scene as it was last drawn.
+    Bitmap readPixels();
+
+private:
+    void render();
+    void upload(AtlasPage& page);
+
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> device_;
+    Atlas atlas_;
+    DrawList list_;
+    /// Presenting leaves the back buffer undefined.
+    bool backBufferIsCurrent_ = false;
+};
