@@ -1,5 +1,6 @@
 #include "core/achievements/OnlineTopAchievementPref.h"
 
+#include "core/services/GlobalFunction.h"
 #include "engine/storage/PreferenceStore.h"
 
 void OnlineTopAchievementPref::UpdateOnlineTopAchievement() {
