@@ -6,6 +6,7 @@
 #include "engine/draw/Screen.h"
 #include "engine/draw/SpriteLibrary.h"
 #include "engine/platform/Device.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
@@ -28,6 +29,7 @@ struct Engine::Services {
     Device device{setup.interactive};
     Audio audio{setup.interactive};
 
+    Physics physics;
     World world;
     Scheduler scheduler;
     InputRouter inputRouter;
@@ -51,6 +53,7 @@ void Engine::runFrame(float realSeconds, const std::function<void()>& draw) {
     inputRouter().routeQueuedEvents();
     while (gameTime().takeFixedStep()) {
         world.runFixedUpdates();
+        physics().step();
     }
     world.runUpdates();
     services_->scheduler.resumeDue(Wait::Phase::Update);

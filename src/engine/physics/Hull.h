@@ -14,6 +14,8 @@ struct Separation {
     /// On the outlines of the first and of the second shape.
     Vec2 pointA;
     Vec2 pointB;
+    /// The way out of the first shape towards the second.
+    Vec2 normal;
 };
 
 /// The shape of any collider: all that lies within `radius` of a point (a circle), of a segment (a capsule)
