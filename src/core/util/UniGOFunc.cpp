@@ -4,6 +4,7 @@
 
 #include "core/ui/layout/RectTransformResizeByAds.h"
 #include "core/util/UniversalFunc.h"
+#include "engine/physics/Contact.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -40,6 +41,27 @@ std::vector<Node*> findWithTags(const std::vector<std::string>& tags) {
 
 void showChilds(const Node& parent, const std::vector<std::string>& names) {
     for (Node* child : parent.children()) child->setActive(UniversalFunc::isExist(child->name, names));
+}
+
+std::vector<Collider*> getAllCollider2D(const std::vector<Node*>& nodes, bool enable) {
+    return getAllScripts<Collider>(nodes, enable);
+}
+
+void enableRigidBody2D(const std::vector<Component*>& components, bool enable) {
+    for (Component* component : components) {
+        if (auto* body = dynamic_cast<RigidBody*>(component)) body->simulated = enable;
+        if (dynamic_cast<Collider*>(component)) component->setEnabled(enable);
+    }
+}
+
+Vec2 collisionVelocity(const Contact& contact) {
+    return contact.relativeVelocity;
+}
+
+bool isColliderOverlapPoint(const Node& node, Vec2 point) {
+    return std::ranges::any_of(node.findAll<Collider>(), [&](const Collider* collider) {
+        return overlap(collider->worldHull(), Hull::circle(point, 0));
+    });
 }
 
 void updateSameSize(const Node& source, Node& target) {
