@@ -3,6 +3,7 @@
 #include "core/util/FrequencyArray.h"
 #include "core/util/UniGOFunc.h"
 #include "core/util/UniversalFunc.h"
+#include "engine/physics/Contact.h"
 #include "engine/ui/Canvas.h"
 #include "support/EngineTest.h"
 
@@ -103,4 +104,18 @@ TEST_F(Utility, ReadyMadeRoutinesActOnceAtTheirMoment) {
     gameTime().scale = 1;
     wait(1);
     EXPECT_EQ(acted, "0e2rws");
+}
+
+TEST_F(Utility, FindsAndSwitchesTheCollidersOfANode) {
+    Node& node = world().addNode("node").at({100, 0});
+    auto& body = node.add<RigidBody>();
+    auto& box = node.add<BoxCollider>(Vec2{10, 10});
+    auto& circle = node.add<CircleCollider>(8.f);
+    EXPECT_TRUE(UniGOFunc::isColliderOverlapPoint(node, {107, 0}));
+    EXPECT_FALSE(UniGOFunc::isColliderOverlapPoint(node, {107, 7}));
+
+    UniGOFunc::enableRigidBody2D({&body, &box}, false);
+    EXPECT_FALSE(body.simulated);
+    EXPECT_THAT(UniGOFunc::getAllCollider2D({&node}, true), ElementsAre(&circle));
+    EXPECT_THAT(UniGOFunc::getAllCollider2D({&node}, false), ElementsAre(&box, &circle));
 }
