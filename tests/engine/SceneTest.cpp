@@ -35,7 +35,9 @@ Routine noteAfter(Wait wait, std::string line) {
     journal.push_back(line);
 }
 
-using SceneTest = EngineTest;
+class SceneTest : public EngineTest {
+    void SetUp() override { journal.clear(); }
+};
 
 TEST_F(SceneTest, TreeComesToLifeParentsFirstAndOnlyOnceActive) {
     Node& parent = world().addNode("parent");

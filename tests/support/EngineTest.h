@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
+#include "support/Faults.h"
 #include "support/TemporaryFolder.h"
 
 /// An engine without content, on a new profile and a virtual clock. A fault that the test does not take with
@@ -47,12 +48,6 @@ protected:
     void tap(Vec2 at) {
         press(at);
         release(at);
-    }
-
-    static std::vector<std::string> takeFaults() {
-        auto faults = logging::faults();
-        logging::forgetFaults();
-        return faults;
     }
 
     TemporaryFolder profile;

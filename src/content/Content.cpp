@@ -1,0 +1,13 @@
+#include "content/Content.h"
+
+#include "content/kit/Motion.h"
+#include "content/screens/StartScene.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
+
+void registerContent() {
+    resources().addAsset<AnimationClip>("Lurch",
+                                        [] { return std::make_shared<AnimationClip>(kit::lurch()); });
+
+    world().addScene(kFirstScene, buildStartScene);
+}

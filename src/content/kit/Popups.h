@@ -1,0 +1,34 @@
+#pragma once
+
+#include "content/kit/Buttons.h"
+#include "core/scene/Popup.h"
+
+namespace kit {
+
+/// What becomes of a popup once it has animated out.
+enum class AfterHiding { Deactivate, Destroy };
+
+struct PopupParts {
+    Popup& popup;
+    /// The free area of the panel, below the ribbon: "Panel/Content".
+    Node& body;
+};
+
+/// Makes `root` a popup: a dimmer that blocks every touch beneath, and a titled panel of this size. It
+/// animates in whenever it becomes active and out on `Popup::hide`, in real time; its buttons are inert on
+/// the way out.
+PopupParts popup(Node& root, const Words& title, Vec2 size, AfterHiding after = AfterHiding::Deactivate);
+
+/// The same without a panel: the body, "Content", fills the screen and is what pops in.
+PopupParts overlay(Node& root, AfterHiding after = AfterHiding::Deactivate);
+
+/// The red "close" on the panel's corner, which the back key presses too. It is not wired to anything yet.
+Widget<Button> closeButton(const Popup& popup);
+
+/// A close button that hides the popup.
+void closable(Popup& popup);
+
+/// Lets the back key press a button. Of several on screen, it is that which appeared last.
+void pressOnBackKey(Button& button);
+
+}  // namespace kit

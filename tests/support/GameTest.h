@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
+#include "playtest/Playtest.h"
+#include "support/Faults.h"
+#include "support/TemporaryFolder.h"
+
+/// The whole game on a new profile, played through `game`. A fault that the test does not take with
+/// `takeFaults` fails it.
+class GameTest : public testing::Test {
+protected:
+    GameTest() {
+        settings.profile = profile.path();
+        restart();
+    }
+    ~GameTest() override {
+        game.reset();
+        EXPECT_THAT(takeFaults(), testing::IsEmpty());
+    }
+
+    /// Quits and starts again on the same profile, with `settings` and `options` as they are now.
+    void restart() {
+        game.reset();
+        game.emplace(settings, options);
+    }
+
+    /// Replaces the scene with one that the test builds.
+    void loadTestScene(World::SceneBuilder builder) {
+        world().addScene("Test", std::move(builder));
+        game->load("Test");
+    }
+
+    /// Runs frames until the condition holds, and says whether it came to that within the time.
+    [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, float timeout = 10) {
+        const double end = gameTime().realNow() + timeout;
+        while (!condition()) {
+            if (gameTime().realNow() >= end) return false;
+            game->frame();
+        }
+        return true;
+    }
+
+    bool canTap(const std::string& name) const { return game->findButton(name).has_value(); }
+
+    /// Waits for the button to come within reach, then taps it.
+    void tap(const std::string& name) {
+        std::ignore = waitUntil([&] { return canTap(name); });
+        game->tap(name);
+    }
+
+    /// The visible text whose path ends in `name`, or an empty one.
+    std::string textAt(const std::string& name) const {
+        for (const auto& text : game->texts()) {
+            if (pathEndsIn(text.path, name)) return text.text;
+        }
+        return {};
+    }
+    bool shows(const std::string& words) const {
+        return std::ranges::any_of(
+            game->texts(), [&](const auto& text) { return text.text.find(words) != std::string::npos; });
+    }
+
+    /// Saves the frame as `name`.png in the folder that QUIVERLING_SHOTS names, if that is set.
+    void snapshot(const std::string& name) {
+        if (const char* folder = std::getenv("QUIVERLING_SHOTS"))
+            game->shot(std::filesystem::path(folder) / (name + ".png"));
+    }
+
+    TemporaryFolder profile;
+    Settings settings;
+    PlaytestOptions options{.clockStart = std::chrono::local_days(std::chrono::year(2026) / 6 / 15) +
+                                          std::chrono::hours(12)};
+    std::optional<Playtest> game;
+};
