@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
+#include "content/BackgroundMusic.h"
 #include "content/kit/Motion.h"
+#include "content/popups/AchievementPopup.h"
 #include "content/screens/StartScene.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
@@ -8,6 +10,9 @@
 void registerContent() {
     resources().addAsset<AnimationClip>("Lurch",
                                         [] { return std::make_shared<AnimationClip>(kit::lurch()); });
+
+    resources().addTemplate("Background Music", buildBackgroundMusic);
+    resources().addTemplate("Achievement", buildAchievementPopup);
 
     world().addScene(kFirstScene, buildStartScene);
 }

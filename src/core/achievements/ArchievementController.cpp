@@ -69,9 +69,8 @@ void ArchievementController::UpdateView() {
 }
 
 Routine ArchievementController::scrollOnceShown() {
-    const Ref<Node> content = node().child("Content");
     for (int frame = 0; frame < kSettlingFrames; ++frame) {
-        co_await until([&] { return content->scale().x >= 1; });
+        co_await until([this] { return Content->scale().x >= 1; });
         co_await endOfFrame();
     }
     ApplyScrollRect();

@@ -8,11 +8,13 @@
 class AchievementItemController;
 
 /// The popup "Achievement". It copies the one row of its template for every achievement, and of each type
-/// shows the first that has not paid today. Its child "Content" has a scale of 1 once it has appeared.
+/// shows the first that has not paid today.
 class ArchievementController : public Component {
 public:
     /// In the order of the achievement list.
     std::vector<Ref<AchievementItemController>> achievements;
+    /// What springs in: the popup has appeared once this has a scale of 1.
+    Ref<Node> Content;
     Ref<ScrollView> ScrollRect;
     Curve ScrollCurve;
 
