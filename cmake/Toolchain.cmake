@@ -8,6 +8,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 set(QUIVERLING_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 option(QUIVERLING_STRICT "Treat warnings as errors" OFF)
+option(QUIVERLING_FUZZ "Build the fuzz targets; needs Clang" OFF)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
@@ -20,6 +21,10 @@ endif()
 if(QUIVERLING_SANITIZE)
     add_compile_options(-fsanitize=${QUIVERLING_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${QUIVERLING_SANITIZE})
+endif()
+
+if(QUIVERLING_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

@@ -11,6 +11,7 @@ using socketplugin::compose;
 using socketplugin::ServerCommand;
 
 constexpr Milliseconds kDropAfterSilence = 40s;
+constexpr Milliseconds kClientResendsFor = 24s;
 constexpr Milliseconds kBroadcastPeriod = 10s;
 
 template <class... Handlers>
@@ -43,7 +44,7 @@ void GameServer::receive(Address from, ByteView datagram) {
     try {
         auto message = courier_.receive(from, datagram);
         if (!message) return;
-        if (Player* sender = roster_.findAt(from)) sender->lastHeard = clock_.now();
+        if (Player* sender = roster_.findAt(from)) follow(*sender, from, *message);
         if (message->wantsAck()) onRequest(from, *message);
     } catch (const socketplugin::MalformedPayload&) {
         // Junk is not worth a line in the log.
@@ -55,12 +56,12 @@ void GameServer::onRequest(Address from, Message& message) {
     const PlayerPtr known = roster_.find(device);
     const PlayerPtr player = known ? known : meet(device);
 
-    // A login from a new port is a game that has been started again, and counts its ids from zero.
-    if (known && ClientCommand{message.command_action} == ClientCommand::Login && from != known->address) {
+    if (known && isNewRun(*known, from, message)) {
         known->conversation = {};
         courier_.recall(*known);
     }
-    if (!follow(*player, from, message)) return;
+    follow(*player, from, message);
+    if (!player->conversation.seen.isFirstArrival(message.ID)) return;
 
     if (const auto* move = std::get_if<request::Move>(&body)) {
         onMove(player, *move, message.ID);
@@ -79,15 +80,22 @@ PlayerPtr GameServer::meet(const std::string& device) {
     return player;
 }
 
-/// Keeps up with where the player writes from. False for a request that has been handled before.
-bool GameServer::follow(Player& player, Address from, const Message& message) {
+/// A login from a new port comes from a game that was started again and counts its ids from zero, unless it
+/// is the last login being resent after a soft reconnect.
+bool GameServer::isNewRun(const Player& player, Address from, const Message& message) const {
+    if (ClientCommand{message.command_action} != ClientCommand::Login || from == player.address) return false;
+    return message.IDmessage <= player.conversation.latestMessageId ||
+           clock_.now() - player.conversation.loggedInAt > kClientResendsFor;
+}
+
+/// Keeps up with where the player writes from.
+void GameServer::follow(Player& player, Address from, const Message& message) {
     player.lastHeard = clock_.now();
     // A straggler from an old port must not move the player back there.
     if (message.IDmessage >= player.conversation.latestMessageId) {
         player.conversation.latestMessageId = message.IDmessage;
         roster_.relocate(player, from);
     }
-    return player.conversation.seen.isFirstArrival(message.ID);
 }
 
 // What they ask
@@ -100,6 +108,7 @@ void GameServer::onMove(const PlayerPtr& player, const request::Move& move, std:
 
 void GameServer::on(const PlayerPtr& player, const request::Login& login) {
     arena_.withdraw(*player);
+    player->conversation.loggedInAt = clock_.now();
     setProfile(*player, login.profile);
     if (!roster_.admit(player)) return;
     courier_.send(player, Topic::Lobby, onlineNumbers(ServerCommand::OnlineNumber));

@@ -23,7 +23,8 @@ public:
 private:
     void onRequest(Address from, Message& message);
     PlayerPtr meet(const std::string& device);
-    bool follow(Player& player, Address from, const Message& message);
+    bool isNewRun(const Player& player, Address from, const Message& message) const;
+    void follow(Player& player, Address from, const Message& message);
 
     void onMove(const PlayerPtr& player, const request::Move& move, std::int32_t order);
     void on(const PlayerPtr& player, const request::Login& login);

@@ -44,7 +44,7 @@ public:
     /// Replaces the rankings, except that an empty history slot keeps what it had.
     void updateRankings(Rankings latest);
 
-    const Player player;
+    const Player player{};
     std::atomic<std::int32_t> survalmodenumberonline = 0;  ///< Players in survival matches.
     std::atomic<std::int32_t> timesmodenumberonline = 0;   ///< Players in countdown matches.
 

@@ -22,6 +22,7 @@ struct Profile {
 struct Conversation {
     SeenIds seen;
     std::int32_t latestMessageId = 0;
+    Milliseconds loggedInAt{};
     /// The ack id of the latest login, logout, search or cancelled search. Those that arrive after a later
     /// one are out of date, and so are reports from before it.
     std::int32_t latestMove = socketplugin::kNoAck;

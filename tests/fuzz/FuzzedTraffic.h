@@ -1,0 +1,22 @@
+#pragma once
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include "net/codec/Packet.h"
+
+/// The next few datagrams of a fuzzed conversation. Random bytes seldom get past the first checks, so the
+/// fuzzer also gets to choose any frame, properly cut up, or any payload, properly framed by `makeFrame`.
+template <class MakeFrame>
+std::vector<socketplugin::Bytes> fuzzedDatagrams(FuzzedDataProvider& input, std::int32_t messageId,
+                                                 MakeFrame makeFrame) {
+    using namespace socketplugin;
+    const int depth = input.ConsumeIntegralInRange(0, 3);
+    if (depth == 0) return {input.ConsumeBytes<std::uint8_t>(kDatagramSize + input.ConsumeBool())};
+
+    const Bytes bytes = input.ConsumeBytes<std::uint8_t>(input.ConsumeIntegral<std::uint8_t>());
+    std::vector<Bytes> datagrams;
+    for (const Datagram& datagram : cutIntoDatagrams(depth == 1 ? bytes : makeFrame(bytes), messageId)) {
+        datagrams.emplace_back(datagram.begin(), datagram.end());
+    }
+    return datagrams;
+}
