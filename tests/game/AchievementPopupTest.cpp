@@ -4,7 +4,6 @@
 #include "core/achievements/ArchievementController.h"
 #include "core/prefs/GamePref.h"
 #include "core/scene/BackgroundAudioController.h"
-#include "engine/draw/Screen.h"
 #include "support/GameTest.h"
 #include "support/MockMenus.h"
 
@@ -94,8 +93,10 @@ TEST_F(AchievementPopup, ADailyGoalIsEarnedPaidOnceAndBackTheNextDay) {
 }
 
 TEST_F(AchievementPopup, ScrollsToATopRankWhichGivesAChestAndStaysInTheList) {
+    settings.windowSize = {1024, 768};
+    restart();
+    enterScene();
     MockMenus menus;
-    screen().pixelSize = {1024, 768};
     gameTime().scale = 0;
     list.setOnlineTopAchievement(1);
     EXPECT_TRUE(isHighlighted());

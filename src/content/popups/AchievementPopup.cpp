@@ -24,7 +24,7 @@ Sprite emblemOf(int type) {
     using List = ArchievementList;
     switch (type) {
         case List::kKillEnemy: return "icon-skull";
-        case List::kHeadshot: return "play-emblem";
+        case List::kHeadshot: return "rookie-head-ko";
         case List::kHighScore: return "icon-star";
         case List::kUseItem: return "icon-health";
         case List::kPlayTwoPlayer: return "icon-gamepad";
