@@ -11,9 +11,11 @@ constexpr float kDenseScreen = 2.2f;
 /// A picture with a side longer than this share of a page gets its own.
 constexpr float kLongestSharedSide = 0.3f;
 constexpr float kLongestSide = 4000;
-constexpr std::uint64_t kIdleFrames = 1800;
-/// Idle pages of their own go at once while all together hold more than this many shared pages would.
-constexpr float kOwnPagesBudget = 1.5f;
+/// Pages of their own are kept, drawn or not, until together they are larger than this share of a shared
+/// page.
+constexpr float kOwnPagesBudget = 0.75f;
+/// An opaque picture this many pixels wide is backdrop: it is never turned, and blending it costs dearly.
+constexpr int kNarrowestBackdrop = 330;
 
 /// Small sprites are rasterised finer than the screen, which keeps them crisp when turned or between pixels.
 constexpr float kOversampling = 1.4f;
@@ -116,9 +118,9 @@ void Atlas::dropSharedPages() {
 
 void Atlas::dropIdleOwnPages() {
     const float side = pageSideFor(density_);
-    const std::uint64_t patience = pixelsOf(ownPages_) > kOwnPagesBudget * side * side ? 1 : kIdleFrames;
+    if (pixelsOf(ownPages_) <= kOwnPagesBudget * side * side) return;
     ownPages_.remove_if([&](const AtlasPage& page) {
-        if (frame_ - page.lastDrawnFrame <= patience) return false;
+        if (page.lastDrawnFrame + 1 == frame_) return false;
         const auto isOnPage = [&](const auto& entry) { return entry.second.page == &page; };
         std::erase_if(sprites_, isOnPage);
         std::erase_if(glyphs_, isOnPage);
@@ -128,9 +130,8 @@ void Atlas::dropIdleOwnPages() {
 
 Picture Atlas::store(const Bitmap& bitmap, Vec2 extent) {
     ++rasterisedCount_;
-    constexpr float kLargeUnits = 400;  // Too large to be turned, so its edges need no smoothing.
     const Rect whole{{}, extent};
-    if (bitmap.width > kLargeUnits * density_ / 2 && bitmap.isOpaque()) {
+    if (bitmap.width >= kNarrowestBackdrop && bitmap.isOpaque()) {
         AtlasPage& page = ownPages_.emplace_back(bitmap, true);
         return {&page, uvOf(page, whole), whole};
     }

@@ -8,16 +8,12 @@ namespace {
 
 constexpr float kFull = 255;
 
-/// The colour of the most visible pixel around (x, y), made clear.
-Rgba bledColor(const Bitmap& bitmap, int x, int y) {
-    Rgba strongest;
-    for (int row = std::max(y - 1, 0); row <= std::min(y + 1, bitmap.height - 1); ++row) {
-        for (int column = std::max(x - 1, 0); column <= std::min(x + 1, bitmap.width - 1); ++column) {
-            if (bitmap.at(column, row).a > strongest.a) strongest = bitmap.at(column, row);
-        }
-    }
-    strongest.a = 0;
-    return strongest;
+/// Below this alpha a pixel's own colour is mostly rounding error.
+constexpr int kFaint = 12;
+
+Rgba mostVisible(Rgba a, Rgba b, Rgba c) {
+    const Rgba first = a.a >= b.a ? a : b;
+    return first.a >= c.a ? first : c;
 }
 
 Rgba averageOver(const Bitmap& bitmap, const Rect& area) {
@@ -59,10 +55,19 @@ bool Bitmap::isOpaque() const {
 
 Bitmap Bitmap::padded() const {
     Bitmap result(width + 2, height + 2);
+    // For each column the most visible pixel of three rows, with two clear columns at either side.
+    std::vector<Rgba> columns(width + 4);
+    const auto pixelOrClear = [this](int x, int y) { return y >= 0 && y < height ? at(x, y) : Rgba{}; };
     for (int y = -1; y <= height; ++y) {
-        for (int x = -1; x <= width; ++x) {
-            const bool visible = x >= 0 && x < width && y >= 0 && y < height && at(x, y).a > 0;
-            result.at(x + 1, y + 1) = visible ? at(x, y) : bledColor(*this, x, y);
+        for (int x = 0; x < width; ++x) {
+            result.at(x + 1, y + 1) = pixelOrClear(x, y);
+            columns[x + 2] = mostVisible(pixelOrClear(x, y), pixelOrClear(x, y - 1), pixelOrClear(x, y + 1));
+        }
+        for (int x = 0; x < result.width; ++x) {
+            Rgba& pixel = result.at(x, y + 1);
+            if (pixel.a >= kFaint) continue;
+            const Rgba lender = mostVisible(columns[x + 1], columns[x], columns[x + 2]);
+            pixel = {lender.r, lender.g, lender.b, pixel.a};
         }
     }
     return result;

@@ -31,7 +31,7 @@ struct Bitmap {
 
     /// Disregards the outermost pixels, which a picture may cover only in part.
     bool isOpaque() const;
-    /// Inside a clear border of one pixel. Clear pixels take the colour of a visible neighbour, so that
+    /// Inside a clear border of one pixel. Faint pixels take the colour of a visible neighbour, so that
     /// filtering gives smooth edges without a dark fringe.
     Bitmap padded() const;
     /// At a smaller size, each pixel the average of those that it stands for.

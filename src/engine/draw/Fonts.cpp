@@ -12,7 +12,14 @@
 
 namespace {
 
-constexpr std::array kFontFiles{"Quicksand-Bold.ttf", "DejaVuSans-Bold.ttf", "DroidSansFallbackFull.ttf"};
+struct FontFile {
+    const char* name;
+    /// How far its letters are grown all round, in ems, to look as bold as the others.
+    float thickening = 0;
+};
+
+constexpr std::array kFontFiles{FontFile{"Quicksand-Bold.ttf"}, FontFile{"DejaVuSans-Bold.ttf"},
+                                FontFile{"DroidSansFallbackFull.ttf", 0.014f}};
 constexpr char32_t kReplacementMark = 0xFFFD;
 /// FreeType counts in 64ths of a pixel.
 constexpr float kSubpixels = 64;
@@ -60,10 +67,12 @@ struct Face {
     }
 
     /// Unhinted, so that a text has the same proportions at every size. Null when the font is damaged.
-    Shape shape(Glyph glyph, float em, float shift) const {
+    Shape shape(Glyph glyph, float em, float thickening, float shift) const {
         FT_Set_Char_Size(shapes.get(), 0, std::lround(em * kSubpixels), 0, 0);
         if (FT_Load_Glyph(shapes.get(), glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
-        FT_Outline_Translate(&shapes->glyph->outline, std::lround(shift * kSubpixels), 0);
+        const FT_Pos growth = std::lround(thickening * kSubpixels);
+        FT_Outline_Embolden(&shapes->glyph->outline, 2 * growth);
+        FT_Outline_Translate(&shapes->glyph->outline, std::lround(shift * kSubpixels) - growth, -growth);
         FT_Glyph copy = nullptr;
         FT_Get_Glyph(shapes->glyph, &copy);
         return Shape(copy);
@@ -115,7 +124,7 @@ Fonts::Fonts(const std::filesystem::path& folder) : faces_(std::make_unique<Face
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("The font library cannot start");
     faces_->library.reset(library);
-    for (const char* file : kFontFiles) faces_->inOrder.emplace_back(library, folder / file);
+    for (const FontFile& file : kFontFiles) faces_->inOrder.emplace_back(library, folder / file.name);
 }
 
 Fonts::~Fonts() = default;
@@ -142,9 +151,12 @@ float Fonts::kerning(char32_t left, char32_t right) {
 }
 
 Fonts::Raster Fonts::rasterise(Glyph glyph, float em, float stroke, float shift) {
-    const Shape letter = faces_->inOrder[glyph.font].shape(glyph, em, shift);
+    // A band thinner than a pixel would share its pixels with the letter's edge, and count them twice.
+    const bool banded = stroke >= 1;
+    const float thickening = kFontFiles[glyph.font].thickening * em + (banded ? 0 : stroke);
+    const Shape letter = faces_->inOrder[glyph.font].shape(glyph, em, thickening, shift);
     if (!letter) return {};
-    const Shape band = stroke > 0 ? strokeOf(letter, stroke) : Shape();
+    const Shape band = banded ? strokeOf(letter, stroke) : Shape();
 
     FT_BBox box{};
     FT_Glyph_Get_CBox((band ? band : letter).get(), FT_GLYPH_BBOX_PIXELS, &box);

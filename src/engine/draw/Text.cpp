@@ -6,6 +6,13 @@
 #include "engine/draw/Painter.h"
 #include "engine/draw/TextLayout.h"
 
+namespace {
+
+/// Letters look thinner inside a dark stroke, so there they are grown by this many ems.
+constexpr float kOutlinedThickening = 0.014f;
+
+}  // namespace
+
 std::string Text::literal(std::string_view outside) {
     return markup::escape(outside);
 }
@@ -45,7 +52,8 @@ void Text::draw(Painter& painter) const {
     for (const TextLayout::Letter& letter : layout().letters) {
         const Color head = letter.color ? letter.color->withAlpha(letter.color->a * color.a) : color;
         const Color foot = head * style.footColor.value_or(Color{});
-        painter.glyph(letter.glyph, origin + letter.pen, letter.size, {head, foot});
+        painter.glyph(letter.glyph, origin + letter.pen, letter.size,
+                      {head, foot, style.outline > 0 ? kOutlinedThickening : 0});
     }
 }
 

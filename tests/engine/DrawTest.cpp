@@ -1,0 +1,173 @@
+#include "engine/draw/Atlas.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/Painter.h"
+#include "engine/draw/RoundedBox.h"
+#include "engine/draw/Screen.h"
+#include "engine/draw/Text.h"
+#include "engine/platform/Window.h"
+#include "engine/ui/Canvas.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+constexpr Color kRed = Color::hex(0xFF0000);
+constexpr Color kBlue = Color::hex(0x0000FF);
+constexpr Color kWhite;
+
+MATCHER_P(Shows, color, "") {
+    const Rgba expected = Rgba::from(color);
+    *result_listener << "is " << +arg.r << " " << +arg.g << " " << +arg.b;
+    return std::abs(arg.r - expected.r) + std::abs(arg.g - expected.g) + std::abs(arg.b - expected.b) <= 12;
+}
+
+Image& addSprite(const char* name, Vec2 position = {}) {
+    return world().addNode(name).at(position).add<Image>(name, Image::Fit::Natural);
+}
+
+class DrawListTest : public EngineTest {
+protected:
+    void paint() { Painter(atlas, list).scene(); }
+
+    Atlas atlas;
+    DrawList list;
+};
+
+TEST_F(DrawListTest, SpritesAreFoundByStemOrPathAndNeverOutsideTheAssets) {
+    EXPECT_EQ(Sprite("ribbon").bounds().size(), Vec2(200, 58));
+    EXPECT_LT(Sprite("tower").bounds().center().y, 0) << "it hangs below its origin";
+    EXPECT_TRUE(Sprite::exists("Country flag/VN"));
+    EXPECT_FALSE(Sprite::exists("Country flag/../Country flag/vn"));
+    EXPECT_FALSE(Sprite("no-such-sprite"));
+    EXPECT_THAT(takeFaults(), testing::ElementsAre(testing::HasSubstr("no-such-sprite")));
+}
+
+TEST_F(DrawListTest, MissingAssetsStopTheEngine) {
+    engine.reset();
+    EXPECT_THAT(
+        [&] {
+            Engine({profile.path(), profile.path()});
+        },
+        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("missing")));
+}
+
+TEST_F(DrawListTest, TheSkyIsUnblendedAndAllSmallThingsShareOneBatch) {
+    addSprite("backdrop-sky");
+    for (const char* icon : {"icon-coin", "icon-diamond", "icon-skull"}) {
+        Node& card = world().addNode("Card").sized({30, 30});
+        card.add<Mask>();
+        card.add<RoundedBox>(BoxStyle{.radius = 8});
+        card.addChild("Icon").add<Image>(icon, Image::Fit::Natural);
+        card.addChild("Name").add<Text>(icon);
+    }
+    addSprite("backdrop-far", {0, -2000});
+    paint();
+
+    ASSERT_EQ(list.batches.size(), 2u);
+    EXPECT_FALSE(list.batches[0].blended);
+    EXPECT_TRUE(list.batches[1].blended);
+}
+
+TEST_F(DrawListTest, APopMakesFewCopiesAndAResizeSharperOnes) {
+    Node& popup = addSprite("icon-coin").node();
+    popup.add<Text>("A");
+    for (int step = 0; step <= 125; ++step) {
+        popup.setScale(step / 100.f);
+        paint();
+    }
+    const int copies = atlas.rasterisedCount();
+    EXPECT_LE(copies, 14);
+
+    screen().pixelSize = {2560, 1440};
+    paint();
+    EXPECT_EQ(atlas.rasterisedCount(), copies + 2);
+}
+
+TEST_F(DrawListTest, MemoryStaysBoundedWhileNewGlyphsKeepComing) {
+    Text& text = world().addNode("Text").add<Text>("WM@");
+    paint();
+    const std::size_t onePage = atlas.pixelCount();
+    for (text.style.size = 100; text.style.size < 240; ++text.style.size) {
+        paint();
+        ASSERT_LE(atlas.pixelCount(), 2 * onePage);
+    }
+}
+
+/// Draws over a white screen, at two pixels a unit.
+class PixelTest : public EngineTest {
+protected:
+    PixelTest() { world().addNode("Paper").sized(Screen::kDesignSize).add<Image>(); }
+
+    void shoot() {
+        window.draw();
+        picture = window.screenshot();
+    }
+    Rgba at(Vec2 point) const { return picture.at(screen().toPixel(point).x, screen().toPixel(point).y); }
+
+    Window window{{.size = Screen::kDesignSize * 2, .offscreen = true}};
+    Bitmap picture;
+};
+
+TEST_F(PixelTest, ABoxHasItsOutlineRoundCornersAndASoftEdge) {
+    world()
+        .addNode("Box")
+        .at({0.25f, 0})
+        .sized({100, 60})
+        .add<RoundedBox>(BoxStyle{kRed, kRed, 20, kBlue, 4});
+    shoot();
+    EXPECT_THAT(at({0, 0}), Shows(kRed));
+    EXPECT_THAT(at({48, 0}), Shows(kBlue));
+    EXPECT_THAT(at({48, 28}), Shows(kWhite));
+    EXPECT_THAT(at({50.25f, 0}), Shows(mix(kBlue, kWhite, 0.5f)));
+}
+
+TEST_F(PixelTest, FillsMirrorsAndMasksCutTheRightSide) {
+    const auto addSquare = [](Node& node, Image::Fill fill, float amount) {
+        Image& image = node.sized({40, 40}).add<Image>();
+        image.color = kRed;
+        image.fill = fill;
+        image.fillAmount = amount;
+    };
+    addSquare(world().addNode("Pie"), Image::Fill::Clockwise, 0.75f);
+    Node& mirrored = world().addNode("Mirrored").at({100, 0});
+    mirrored.setScale({-1, 1});
+    addSquare(mirrored, Image::Fill::FromLeft, 0.5f);
+    Node& mask = world().addNode("Mask").at({200, 0}).sized({20, 20});
+    mask.add<Mask>();
+    addSquare(mask.addChild("Inside"), Image::Fill::FromLeft, 1);
+    shoot();
+
+    for (const Vec2 red : {Vec2{10, 10}, {10, -10}, {-10, -10}, {110, 0}, {208, 8}}) {
+        EXPECT_THAT(at(red), Shows(kRed)) << red.x << ", " << red.y;
+    }
+    for (const Vec2 white : {Vec2{-10, 10}, {90, 0}, {212, 0}, {200, 12}}) {
+        EXPECT_THAT(at(white), Shows(kWhite)) << white.x << ", " << white.y;
+    }
+}
+
+TEST_F(PixelTest, ATurnedWhiteSpriteLeavesNoDarkFringe) {
+    addSprite("star").node().setRotation(20);
+    shoot();
+    for (float x = -10; x < 10; x += 0.5f) ASSERT_THAT(at({x, 2}), Shows(kWhite));
+}
+
+TEST_F(PixelTest, TextIsFilledOverItsStrokeWithTheShadowBelow) {
+    const TextStyle style{.size = 100, .outline = 0.2f, .outlineColor = kBlue, .shadow = 0.07f};
+    world().addNode("Text").add<Text>("III", style).color = kRed;
+    shoot();
+    EXPECT_THAT(at({0, 0}), Shows(kRed));
+    EXPECT_THAT(at({0, 42}), Shows(kBlue));
+    EXPECT_THAT(at({0, 49}), Shows(kWhite));
+    EXPECT_THAT(at({0, -49}), Shows(kBlue));
+}
+
+TEST_F(PixelTest, AScreenshotIsWrittenOrFailsAloud) {
+    window.draw();
+    window.present();
+    EXPECT_THAT(window.screenshot().at(0, 0), Shows(kWhite));
+    window.saveScreenshot(profile.path() / "shot.png");
+    EXPECT_GT(std::filesystem::file_size(profile.path() / "shot.png"), 0u);
+    EXPECT_THROW(window.saveScreenshot(profile.path() / "missing/shot.png"), std::runtime_error);
+    EXPECT_THROW(window.saveScreenshot("/dev/full"), std::runtime_error);
+}
+
+}  // namespace
