@@ -1,7 +1,5 @@
 #include "engine/draw/Painter.h"
 
-#include <array>
-
 #include "engine/draw/Atlas.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/RoundedBox.h"
@@ -89,37 +87,14 @@ void Painter::sprite(const Sprite& sprite, const Rect& area, Color tint) {
     if (!sprite) return rectangle(area, tint);
     const Vec2 stretch{area.width() / sprite.bounds().width(), area.height() / sprite.bounds().height()};
     const Picture& picture = atlas_.sprite(*sprite.source(), rasterScale(scale() * stretch));
-    quad(picture, partOf(area, picture.area), picture.uv, tint, tint);
+    quad(picture, partOf(area, picture.area), tint, tint);
 }
 
 void Painter::slicedSprite(const Sprite& sprite, const Rect& area, Color tint) {
     if (!sprite || !sprite.source()->slice) return this->sprite(sprite, area, tint);
     if (area.isEmpty() || !shows(area)) return;
-    const auto [low, high] = *sprite.source()->slice;
-    const Vec2 natural = sprite.bounds().size();
     const Picture& picture = atlas_.sprite(*sprite.source(), rasterScale(scale()));
-
-    // The four lines of the grid along each axis, in the area and on the page.
-    std::array<Vec2, 4> places;
-    std::array<Vec2, 4> uvs;
-    for (const int axis : {0, 1}) {
-        const float squeeze = std::min(area.size()[axis] / (low + high)[axis], 1.f);
-        const float border = -picture.area.min[axis] * natural[axis];
-        const std::array inArea{area.min[axis] - border, area.min[axis] + low[axis] * squeeze,
-                                area.max[axis] - high[axis] * squeeze, area.max[axis] + border};
-        const std::array inSprite{-border, low[axis], natural[axis] - high[axis], natural[axis] + border};
-        for (std::size_t line = 0; line < places.size(); ++line) {
-            places[line][axis] = inArea[line];
-            const float along = (inSprite[line] + border) / (natural[axis] + 2 * border);
-            uvs[line][axis] = mix(picture.uv.min[axis], picture.uv.max[axis], along);
-        }
-    }
-    for (std::size_t row = 0; row < places.size(); ++row) {
-        for (std::size_t column = 0; column < places.size(); ++column) {
-            mesh_.vertices.push_back({{places[column].x, places[row].y}, tint, {uvs[column].x, uvs[row].y}});
-        }
-        if (row > 0) mesh_.bridgeLast(places.size(), false);
-    }
+    shapes::addSliced(mesh_, area, *sprite.source(), picture, tint);
     submit(picture.page);
 }
 
@@ -156,15 +131,21 @@ void Painter::glyph(Glyph glyph, Vec2 pen, float size, const GlyphPaint& paint) 
         return mix(paint.foot, paint.head, y / (em * Fonts::kCapitalHeight));
     };
     const Rect area{pen + picture.area.min * (size / em), pen + picture.area.max * (size / em)};
-    quad(picture, area, picture.uv, colorAt(picture.area.max.y), colorAt(picture.area.min.y));
+    quad(picture, area, colorAt(picture.area.max.y), colorAt(picture.area.min.y));
 }
 
 void Painter::ribbon(std::span<const RibbonPoint> points, const Sprite& sprite, float repeatLength,
                      float phase) {
     if (points.size() < 2 || !shows(transform.inverse().bounds(visibleWorld_))) return;
-    if (sprite) return patternedRibbon(points, sprite, repeatLength, phase);
-    shapes::addRibbon(mesh_, points, (pixel().x + pixel().y) / 2);
-    submit(nullptr);
+    if (!sprite) {
+        shapes::addRibbon(mesh_, points, (pixel().x + pixel().y) / 2);
+        return submit(nullptr);
+    }
+    const float width = std::ranges::max(points, {}, &RibbonPoint::width).width;
+    if (!(width > 0)) return;
+    const Picture& picture = atlas_.sprite(*sprite.source(), scale().y * width / sprite.bounds().height());
+    shapes::addPatternedRibbon(mesh_, points, picture, repeatLength, phase);
+    submit(picture.page);
 }
 
 Vec2 Painter::pixel() const {
@@ -178,52 +159,15 @@ void Painter::rectangle(const Rect& area, Color color) {
     constexpr float kThin = 8;
     const bool broad = area.width() > kThin && area.height() > kThin;
     if (!broad || !isUpright()) return box(area, {color}, {});
-    quad({}, area, {}, color, color);
+    quad({}, area, color, color);
 }
 
-void Painter::quad(const Picture& picture, const Rect& area, const Rect& uv, Color top, Color bottom) {
+void Painter::quad(const Picture& picture, const Rect& area, Color top, Color bottom) {
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
-        mesh_.vertices.push_back({area.pointAt(corner), corner.y > 0 ? top : bottom, uv.pointAt(corner)});
+        mesh_.vertices.push_back(
+            {area.pointAt(corner), corner.y > 0 ? top : bottom, picture.uv.pointAt(corner)});
     }
     mesh_.fillLast(4);
-    submit(picture.page);
-}
-
-void Painter::patternedRibbon(std::span<const RibbonPoint> points, const Sprite& sprite, float repeatLength,
-                              float phase) {
-    constexpr float kMostRepeats = 1000;
-    float length = 0;
-    for (std::size_t i = 1; i < points.size(); ++i)
-        length += distance(points[i - 1].position, points[i].position);
-    if (!(length > 0 && std::isfinite(length))) return;
-    repeatLength = repeatLength > 0 ? std::max(repeatLength, length / kMostRepeats) : length;
-    const float width = std::ranges::max(points, {}, &RibbonPoint::width).width;
-    const Picture& picture = atlas_.sprite(*sprite.source(), scale().y * width / sprite.bounds().height());
-
-    // `start` and `end` count repeats. Each segment is split wherever a repeat ends.
-    float start = phase - std::floor(phase);
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const RibbonPoint &from = points[i - 1], &to = points[i];
-        const float end = start + distance(from.position, to.position) / repeatLength;
-        const auto addRow = [&](float at, float repeat) {
-            const float t = (at - start) / (end - start);
-            const Vec2 middle = mix(from.position, to.position, t);
-            const Vec2 across = mix(shapes::acrossRibbon(points, i - 1) * from.width,
-                                    shapes::acrossRibbon(points, i) * to.width, t);
-            const float u = (at - repeat - picture.area.min.x) / picture.area.width();
-            for (const float v : {0.f, 1.f}) {
-                const Vec2 position = middle + across * (picture.area.pointAt({0, v}).y - 0.5f);
-                mesh_.vertices.push_back(
-                    {position, mix(from.color, to.color, t), picture.uv.pointAt({u, v})});
-            }
-        };
-        for (float repeat = std::floor(start); repeat < end && start < end; ++repeat) {
-            addRow(std::max(repeat, start), repeat);
-            addRow(std::min(repeat + 1, end), repeat);
-            mesh_.bridgeLast(2, false);
-        }
-        start = end;
-    }
     submit(picture.page);
 }
 

@@ -84,9 +84,7 @@ private:
     bool isUpright() const { return transform.xAxis.y == 0 && transform.yAxis.x == 0; }
 
     void rectangle(const Rect& area, Color color);
-    void quad(const Picture& picture, const Rect& area, const Rect& uv, Color top, Color bottom);
-    void patternedRibbon(std::span<const RibbonPoint> points, const Sprite& sprite, float repeatLength,
-                         float phase);
+    void quad(const Picture& picture, const Rect& area, Color top, Color bottom);
     /// Hands the mesh over to the draw list, and empties it. Without a page it is plain colour.
     void submit(AtlasPage* page);
 

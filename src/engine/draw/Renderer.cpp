@@ -12,11 +12,11 @@ namespace {
 /// Shows wherever a scene draws nothing.
 constexpr Color kBackground = Color::hex(0x221545);
 
-SDL_Renderer* createDevice(SDL_Window& window, bool waitsForDisplay) {
+SDL_Renderer* createDevice(SDL_Window& window, bool onDisplay) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    SDL_Renderer* device = SDL_CreateRenderer(&window, -1, waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* device = SDL_CreateRenderer(&window, -1, onDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!device) throw std::runtime_error(std::string("The window cannot be drawn on: ") + SDL_GetError());
 
     SDL_RendererInfo info{};
@@ -27,8 +27,8 @@ SDL_Renderer* createDevice(SDL_Window& window, bool waitsForDisplay) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window& window, bool waitsForDisplay)
-    : device_(createDevice(window, waitsForDisplay), SDL_DestroyRenderer) {}
+Renderer::Renderer(SDL_Window& window, bool onDisplay)
+    : device_(createDevice(window, onDisplay), SDL_DestroyRenderer), onDisplay_(onDisplay) {}
 
 Vec2 Renderer::pixelSize() const {
     int width = 0;
@@ -43,6 +43,12 @@ void Renderer::drawScene() {
 }
 
 void Renderer::present() {
+    if (!onDisplay_) {
+        // No display holds the frames back, so they would pile up in the driver. Reading waits for this one.
+        const SDL_Rect corner{0, 0, 1, 1};
+        Rgba pixel;
+        SDL_RenderReadPixels(device_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+    }
     SDL_RenderPresent(device_.get());
     backBufferIsCurrent_ = false;
 }

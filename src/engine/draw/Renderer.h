@@ -12,7 +12,7 @@ struct SDL_Window;
 class Renderer {
 public:
     /// Throws when the window cannot be drawn on.
-    Renderer(SDL_Window& window, bool waitsForDisplay);
+    Renderer(SDL_Window& window, bool onDisplay);
 
     Vec2 pixelSize() const;
 
@@ -27,6 +27,7 @@ private:
     void upload(AtlasPage& page);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> device_;
+    bool onDisplay_;
     Atlas atlas_;
     DrawList list_;
     /// Presenting leaves the back buffer undefined.

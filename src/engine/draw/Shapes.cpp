@@ -3,8 +3,9 @@
 #include <array>
 #include <utility>
 
-#include "engine/draw/Painter.h"
+#include "engine/draw/Atlas.h"
 #include "engine/draw/RoundedBox.h"
+#include "engine/draw/SpriteSource.h"
 
 namespace {
 
@@ -69,17 +70,6 @@ Color blend(Color from, Color to, float t) {
     return alpha > 0 ? mix(from, to, to.a * t / alpha).withAlpha(alpha) : from;
 }
 
-void addRibbonRow(Mesh& mesh, const RibbonPoint& point, Vec2 across, float pixel) {
-    const float half = std::max(point.width, pixel) / 2;
-    const Color color = faded(point.color, clamp01(point.width / pixel));
-    const Vec2 inner = across * (half - pixel / 2);
-    const Vec2 outer = across * (half + pixel / 2);
-    mesh.vertices.insert(mesh.vertices.end(), {{point.position + outer, faded(color, 0)},
-                                               {point.position + inner, color},
-                                               {point.position - inner, color},
-                                               {point.position - outer, faded(color, 0)}});
-}
-
 }  // namespace
 
 void shapes::addBox(Mesh& mesh, Rect area, const BoxStyle& style, Vec2 pixel) {
@@ -108,28 +98,30 @@ void shapes::addBox(Mesh& mesh, Rect area, const BoxStyle& style, Vec2 pixel) {
     if (top.a > 0 || bottom.a > 0) loops.fill();
 }
 
-void shapes::addRibbon(Mesh& mesh, std::span<const RibbonPoint> points, float pixel) {
-    constexpr int kRowLength = 4;
-    const auto addEnd = [&](std::size_t index, float outwards) {
-        const Vec2 across = acrossRibbon(points, index);
-        const RibbonPoint& end = points[index];
-        const Vec2 beyond = end.position - across.perpendicular() * (outwards * pixel);
-        addRibbonRow(mesh, {beyond, end.width, faded(end.color, 0)}, across, pixel);
-    };
-    addEnd(0, -1);
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        addRibbonRow(mesh, points[i], acrossRibbon(points, i), pixel);
-        mesh.bridgeLast(kRowLength, false);
-    }
-    addEnd(points.size() - 1, 1);
-    mesh.bridgeLast(kRowLength, false);
-}
+void shapes::addSliced(Mesh& mesh, const Rect& area, const SpriteSource& source, const Picture& picture,
+                       Color tint) {
+    const auto [low, high] = *source.slice;
+    const Vec2 natural = source.bounds.size();
 
-Vec2 shapes::acrossRibbon(std::span<const RibbonPoint> points, std::size_t index) {
-    constexpr float kLongestMitre = 2;
-    const Vec2 here = points[index].position;
-    const Vec2 in = index > 0 ? (here - points[index - 1].position).normalized() : Vec2{};
-    const Vec2 out = index + 1 < points.size() ? (points[index + 1].position - here).normalized() : Vec2{};
-    const Vec2 along = (in + out).normalized();
-    return along.perpendicular() / std::max({dot(along, in), dot(along, out), 1 / kLongestMitre});
+    // The four lines of the grid along each axis, in the area and on the page.
+    std::array<Vec2, 4> places;
+    std::array<Vec2, 4> uvs;
+    for (const int axis : {0, 1}) {
+        const float squeeze = std::min(area.size()[axis] / (low + high)[axis], 1.f);
+        const float margin = -picture.area.min[axis] * natural[axis];
+        const std::array inArea{area.min[axis] - margin, area.min[axis] + low[axis] * squeeze,
+                                area.max[axis] - high[axis] * squeeze, area.max[axis] + margin};
+        const std::array inSprite{-margin, low[axis], natural[axis] - high[axis], natural[axis] + margin};
+        for (std::size_t line = 0; line < places.size(); ++line) {
+            places[line][axis] = inArea[line];
+            const float along = (inSprite[line] + margin) / (natural[axis] + 2 * margin);
+            uvs[line][axis] = mix(picture.uv.min[axis], picture.uv.max[axis], along);
+        }
+    }
+    for (std::size_t row = 0; row < places.size(); ++row) {
+        for (std::size_t column = 0; column < places.size(); ++column) {
+            mesh.vertices.push_back({{places[column].x, places[row].y}, tint, {uvs[column].x, uvs[row].y}});
+        }
+        if (row > 0) mesh.bridgeLast(places.size(), false);
+    }
 }

@@ -5,16 +5,22 @@
 #include "engine/draw/Mesh.h"
 
 struct BoxStyle;
+struct Picture;
 struct RibbonPoint;
+struct SpriteSource;
 
-/// Builds plain-coloured shapes whose edges fade out over one pixel. `pixel` is the size of a pixel in the
-/// shape's own units. What is thinner than a pixel comes out a pixel thick and that much fainter.
+/// Builds the triangles of the shapes that are more than a quad.
 namespace shapes {
 
+/// These two are of plain colour, with edges that fade out over one `pixel`, given in the shape's own units.
+/// What is thinner than a pixel comes out a pixel thick and that much fainter.
 void addBox(Mesh& mesh, Rect area, const BoxStyle& style, Vec2 pixel);
 void addRibbon(Mesh& mesh, std::span<const RibbonPoint> points, float pixel);
 
-/// The way to a ribbon's left edge at one of its points, longer than 1 in a bend.
-Vec2 acrossRibbon(std::span<const RibbonPoint> points, std::size_t index);
+/// Without a `repeatLength` the picture is stretched along the whole ribbon.
+void addPatternedRibbon(Mesh& mesh, std::span<const RibbonPoint> points, const Picture& picture,
+                        float repeatLength, float phase);
+/// Borders that are wider together than the area are squeezed.
+void addSliced(Mesh& mesh, const Rect& area, const SpriteSource& source, const Picture& picture, Color tint);
 
 }  // namespace shapes
