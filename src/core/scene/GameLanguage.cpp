@@ -1,22 +1,12 @@
 #include "core/scene/GameLanguage.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "engine/base/Letters.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Resources.h"
 
 namespace {
-
-char lowered(char letter) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-}
-
-std::string lowerCase(std::string_view text) {
-    std::string result(text);
-    std::ranges::transform(result, result.begin(), lowered);
-    return result;
-}
 
 /// Takes what comes before the next separator, and the separator, off the front of `rest`.
 std::string_view takeUpTo(char separator, std::string_view& rest) {
@@ -61,9 +51,8 @@ std::string GameLanguage::GameTexts::getFont(std::string_view id) const {
 }
 
 const GameLanguage::GameText* GameLanguage::GameTexts::find(std::string_view id) const {
-    const auto match = std::ranges::find_if(values, [id](const GameText& entry) {
-        return std::ranges::equal(entry.name, id, {}, lowered, lowered);
-    });
+    const auto match = std::ranges::find_if(
+        values, [id](const GameText& entry) { return equalIgnoringCase(entry.name, id); });
     return match == values.end() ? nullptr : &*match;
 }
 

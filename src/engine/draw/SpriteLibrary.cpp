@@ -1,18 +1,13 @@
 #include "engine/draw/SpriteLibrary.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "engine/base/Letters.h"
 #include "engine/draw/SpriteSource.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string lowerCase(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return text;
-}
 
 /// A name can come from outside, as a rival's country does.
 bool staysInsideFolder(std::string_view name) {
@@ -48,7 +43,7 @@ fs::path SpriteLibrary::fileOf(std::string_view name) const {
     if (!staysInsideFolder(name)) return {};
 
     const fs::path path = assetFolder_ / name;
-    for (const std::string& stem : {path.filename().string(), lowerCase(path.filename())}) {
+    for (const std::string& stem : {path.filename().string(), lowerCase(path.filename().string())}) {
         for (const char* extension : {".svg", ".png"}) {
             fs::path file = path.parent_path() / (stem + extension);
             if (std::error_code unreadable; fs::is_regular_file(file, unreadable)) return file;

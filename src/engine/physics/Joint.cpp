@@ -7,8 +7,8 @@ void Joint::whenCreated() {
     physics().simulation_->add(*this);
 }
 
-void Joint::configureConnectedAnchor() {
-    if (!autoConfigureConnectedAnchor) return;
+Vec2 Joint::effectiveConnectedAnchor() const {
+    if (!autoConfigureConnectedAnchor) return connectedAnchor;
     const Vec2 inWorld = node().toWorld(anchor);
-    connectedAnchor = connectedBody ? connectedBody->node().toLocal(inWorld) : inWorld;
+    return connectedBody ? connectedBody->node().toLocal(inWorld) : inWorld;
 }

@@ -22,6 +22,8 @@ public:
 
     /// The body on its own node, or null.
     RigidBody* body() const { return find<RigidBody>(); }
+    /// What `connectedAnchor` would be if the joint took hold now.
+    Vec2 effectiveConnectedAnchor() const;
 
 protected:
     Joint() = default;
@@ -32,7 +34,7 @@ protected:
 private:
     friend class JointProxy;
 
-    void configureConnectedAnchor();
+    void configureConnectedAnchor() { connectedAnchor = effectiveConnectedAnchor(); }
 };
 
 /// Lets its body turn about the anchor. Its angle is how far that body has turned against the connected one,

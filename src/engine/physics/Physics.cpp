@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr std::size_t kMostIntrusions = 20;
+
 bool hasLayer(LayerMask mask, int layer) {
     return layer >= 0 && layer < Physics::kLayerCount && (mask >> layer & 1) != 0;
 }
@@ -82,6 +84,15 @@ std::vector<Collider*> Physics::overlapCollider(const Collider& collider, QueryF
 
 Separation Physics::distance(const Collider& a, const Collider& b) const {
     return separation(a.worldHull(), b.worldHull());
+}
+
+std::vector<Intrusion> Physics::intrusions(const Collider& collider, LayerMask layers) const {
+    std::vector<Intrusion> found;
+    for (Collider* other : overlapCollider(collider, {.layers = layers, .triggers = false})) {
+        const Separation apart = distance(*other, collider);
+        if (apart.distance < 0 && found.size() < kMostIntrusions) found.push_back({other, apart});
+    }
+    return found;
 }
 
 int Physics::bodyCount() const {

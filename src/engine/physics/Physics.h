@@ -28,6 +28,16 @@ struct RayHit {
     float distance = 0;
 };
 
+/// A solid collider into which another one reaches.
+struct Intrusion {
+    Collider* other = nullptr;
+    /// Measured from `other`.
+    Separation separation;
+
+    /// The shortest move that takes the intruder out.
+    Vec2 wayOut() const { return separation.pointA - separation.pointB; }
+};
+
 /// Moves the bodies, decides what may meet what, and answers questions about the colliders.
 class Physics : public Service<Physics> {
 public:
@@ -60,6 +70,8 @@ public:
     /// The others that overlap `collider`, which need not be enabled.
     std::vector<Collider*> overlapCollider(const Collider& collider, QueryFilter filter = {}) const;
     Separation distance(const Collider& a, const Collider& b) const;
+    /// The solid colliders on `layers` that `collider` overlaps by more than a touch; the first 20 at most.
+    std::vector<Intrusion> intrusions(const Collider& collider, LayerMask layers) const;
 
     /// The rigid bodies that are in play.
     int bodyCount() const;
