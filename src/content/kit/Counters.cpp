@@ -33,6 +33,7 @@ Node& counter(Node& parent, std::string name, const CounterLook& look, CounterUs
         icon(plus, "Icon", "icon-plus", 17).at({0, 1});
         tappable(node, &plus);
     }
+    emblem.node().drawOrder = 1;  // What flies to it passes over the rest of the screen.
     auto& flourish = emblem.node().add<GainFlourish>(*number);
     if (use != CounterUse::Battle) flourish.flying = look.sprite;
     return node;

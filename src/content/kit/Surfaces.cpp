@@ -48,7 +48,7 @@ Widget<Text> ribbon(Node& parent, const Words& title, float width) {
     node.add<Image>("ribbon");
     const auto label = text(node, "Title", title, inked(21));
     node.setSize({std::max(width, label->textBounds().width() + kRibbonTails + 20), kRibbonHeight});
-    return label.sized({node.size().x - kRibbonTails, 30}).at({0, 4});
+    return label.sized({node.size().x - kRibbonTails, 30}).at({0, 1});
 }
 
 Node& dock(Node& parent, std::string name, Vec2 size) {
