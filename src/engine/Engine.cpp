@@ -5,8 +5,8 @@
 #include "engine/draw/Fonts.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/SpriteLibrary.h"
-#include "engine/platform/Device.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
@@ -64,11 +64,6 @@ void Engine::runFrame(float realSeconds, const std::function<void()>& draw) {
     services_->scheduler.resumeDue(Wait::Phase::EndOfFrame);
     world.runDestructions();
     world.runSceneLoad();
-}
-
-void Engine::setPaused(bool paused) {
-    audio().setPaused(paused);
-    world().notifyPaused(paused);
 }
 
 std::filesystem::path Engine::installedAssetFolder() {

@@ -31,9 +31,6 @@ public:
     /// Runs one frame that stands for `realSeconds`. `draw` is called when the frame is ready to be seen.
     void runFrame(float realSeconds, const std::function<void()>& draw = {});
 
-    /// The window was minimised (true) or restored (false): the sound holds, and the components are told.
-    void setPaused(bool paused);
-
     /// Where the build puts the assets: beside the running program's folder.
     static std::filesystem::path installedAssetFolder();
 

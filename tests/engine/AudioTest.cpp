@@ -39,9 +39,9 @@ TEST_F(AudioTest, AClipLastsItsLengthInRealTimeAndHoldsWhileMinimised) {
     gameTime().scale = 0;
     source.play();
     wait(source.clip.length() - 0.1f);
-    engine->setPaused(true);
+    audio().setPaused(true);
     wait(5);
-    engine->setPaused(false);
+    audio().setPaused(false);
     EXPECT_TRUE(source.isPlaying());
     wait(0.2f);
     EXPECT_FALSE(source.isPlaying());

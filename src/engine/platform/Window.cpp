@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/Sprite.h"
@@ -90,6 +91,7 @@ struct Window::Parts {
     void setMinimised(bool now) {
         if (std::exchange(minimised, now) == now) return;
         if (now) input.releaseFingers();
+        audio().setPaused(now);
         world().notifyPaused(now);
     }
 
