@@ -1,7 +1,24 @@
 #include "app/Game.h"
 
+#include "app/standins/StandInGameServices.h"
+#include "app/standins/StandInSocialNetwork.h"
+#include "app/standins/StandInVideos.h"
 #include "content/Content.h"
+#include "core/services/ServiceControl.h"
+#include "core/services/ShowAds.h"
 #include "engine/scene/World.h"
+
+namespace {
+
+/// Before the first scene and for the whole run, so that any screen can ask for a video or the leaderboard.
+void placePlatformServices() {
+    Node& node = world().addNode("Platform services");
+    world().keepAcrossScenes(node);
+    node.add<ShowAds>();
+    node.add<ServiceControl>();
+}
+
+}  // namespace
 
 /// What the lower layers reach through `Service`: the settings, the stand-ins for the outside world, and the
 /// higher layers' side of the interfaces that lower ones declare.
@@ -9,6 +26,9 @@ struct Game::Services {
     explicit Services(const Settings& settings) : settings(settings.services) {}
 
     ServiceSettings settings;
+    StandInVideos videos;
+    StandInGameServices gameServices;
+    StandInSocialNetwork socialNetwork;
 };
 
 Game::Game(const Settings& settings, EngineSetup setup) : services_(std::make_unique<Services>(settings)) {
@@ -18,6 +38,7 @@ Game::Game(const Settings& settings, EngineSetup setup) : services_(std::make_un
     engine_ = std::make_unique<Engine>(setup);
 
     registerContent();
+    placePlatformServices();
     world().loadScene(kFirstScene);
     world().runSceneLoad();
 }

@@ -3,6 +3,8 @@
 #include "content/BackgroundMusic.h"
 #include "content/kit/Motion.h"
 #include "content/popups/AchievementPopup.h"
+#include "content/popups/Leaderboard.h"
+#include "content/popups/VideoPlacard.h"
 #include "content/screens/StartScene.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
@@ -13,6 +15,8 @@ void registerContent() {
 
     resources().addTemplate("Background Music", buildBackgroundMusic);
     resources().addTemplate("Achievement", buildAchievementPopup);
+    resources().addTemplate(Leaderboard::kTemplate, buildLeaderboard);
+    resources().addTemplate(VideoPlacard::kTemplate, buildVideoPlacard);
 
     world().addScene(kFirstScene, buildStartScene);
 }
