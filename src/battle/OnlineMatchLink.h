@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/Service.h"
+
+class QuiverlingCharacter;
+
+/// An item effect, by the code under which the server knows it.
+enum class OnlineItemType : std::uint8_t { health = 0, superArrow = 1, shield = 2, freeze = 3 };
+
+/// What the battle asks of online play, which lies above it and implements it. Reach it through
+/// `OnlineMatchLink::provided()`, which is null in a program without online play.
+class OnlineMatchLink : public Service<OnlineMatchLink> {
+public:
+    virtual ~OnlineMatchLink() = default;
+
+    /// An item has taken effect and left its user with that fraction of full health. This is called in every
+    /// scene; only a countdown or survival match passes it on.
+    virtual void playerItem(OnlineItemType item, float health) = 0;
+
+    /// The player's fighter in a countdown or survival match, and null anywhere else.
+    virtual QuiverlingCharacter* player() const = 0;
+
+    /// True while the practice battle of the matchmaking scene is shown but not being played.
+    virtual bool archersHoldFire() const = 0;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/audio/AudioSource.h"
+
+/// A fighter's health, with its heartbeat and its bar: the child "Top" is scaled along x to what is left.
+class HealthController : public Component {
+public:
+    /// The health now, and full health.
+    using HealthChange = Event<float, float>;
+
+    float maximumHealth = 100;
+    /// Full at creation.
+    float currentHealth = 0;
+    /// Whether the heart is heard at low health.
+    bool lowHealthAlert = false;
+    /// The health has reached 0, where it stays.
+    bool haveDied = false;
+
+    HealthChange onHealthChange;
+    /// Raised once, after the change that empties the bar.
+    Event<> onDie;
+
+    float fraction() const { return maximumHealth > 0 ? currentHealth / maximumHealth : 0; }
+
+    /// A negative value is damage.
+    void addHealth(float value);
+    /// Also fills the health.
+    void setMaximumHealth(float maximum);
+    void updateUI();
+    void UpdateHealthSound();
+
+private:
+    void whenCreated() override;
+
+    Ref<AudioSource> heartbeat_;
+};
