@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Component.h"
+
+class PlayButtonGuideController;
+
+/// Shows a new player where to begin, on every visit until they have followed it once.
+class StartMenuGuideController : public Component {
+public:
+    Ref<PlayButtonGuideController> playButtonGuide;
+
+    void startPlayButtonGuide(std::function<void()> onComplete = {});
+    /// Shows that node, and none of its siblings.
+    static void SingleActive(Node& shown);
+
+private:
+    void firstFrame() override { start(guideNewPlayer()); }
+
+    Routine guideNewPlayer();
+};
