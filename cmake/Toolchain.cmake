@@ -23,6 +23,10 @@ if(QUIVERLING_SANITIZE)
     add_link_options(-fsanitize=${QUIVERLING_SANITIZE})
 endif()
 
+if(QUIVERLING_SANITIZE MATCHES "thread" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-tsan)  # Asio's memory fences, which its own locks make redundant here.
+endif()
+
 if(QUIVERLING_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

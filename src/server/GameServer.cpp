@@ -58,7 +58,7 @@ void GameServer::onRequest(Address from, Message& message) {
 
     if (known && isNewRun(*known, from, message)) {
         known->conversation = {};
-        courier_.recall(*known);
+        known->recallAll();
     }
     follow(*player, from, message);
     if (!player->conversation.seen.isFirstArrival(message.ID)) return;

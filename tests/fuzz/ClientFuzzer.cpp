@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     client.center.calllogout("something to acknowledge");
 
     const auto serverFrame = [&input](const Bytes& payload) {
-        Message message(ServerCommand{input.ConsumeIntegral<std::uint8_t>()});
+        Message message(ServerCommand{
+            input.PickValueInArray<std::uint8_t>({1, 2, 3, 4, 5, 10, 50, 51, 52, 53, 54, 60, 97, 127})});
         message.buffer_data = BufferData(payload);
         message.setIDAck(input.ConsumeIntegral<std::int8_t>());
         message.timestamp = input.ConsumeIntegral<std::int64_t>();

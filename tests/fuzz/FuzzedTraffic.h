@@ -13,7 +13,10 @@ std::vector<socketplugin::Bytes> fuzzedDatagrams(FuzzedDataProvider& input, std:
     const int depth = input.ConsumeIntegralInRange(0, 3);
     if (depth == 0) return {input.ConsumeBytes<std::uint8_t>(kDatagramSize + input.ConsumeBool())};
 
-    const Bytes bytes = input.ConsumeBytes<std::uint8_t>(input.ConsumeIntegral<std::uint8_t>());
+    // A few chosen bytes and a run of zeros make a complete payload of most commands.
+    Bytes bytes =
+        input.ConsumeBytes<std::uint8_t>(input.ConsumeIntegralInRange(0, input.ConsumeBool() ? 255 : 12));
+    if (input.ConsumeBool()) bytes.resize(bytes.size() + kChunkSize);
     std::vector<Bytes> datagrams;
     for (const Datagram& datagram : cutIntoDatagrams(depth == 1 ? bytes : makeFrame(bytes), messageId)) {
         datagrams.emplace_back(datagram.begin(), datagram.end());

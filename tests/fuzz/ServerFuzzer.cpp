@@ -8,6 +8,20 @@
 
 using namespace socketplugin;
 
+namespace {
+
+/// Most of the server is reached only from within a match, which a fuzzer takes long to arrange.
+void startMatch(server::GameServer& game, std::uint8_t type) {
+    for (const char* device : {"a", "b"}) {
+        Message join = compose(ClientCommand::JoinMatch, device, 0, 0, std::int64_t{1000}, type, 0, 0);
+        join.setIDAck(0);
+        for (const Datagram& datagram : cutIntoDatagrams(writeClientFrame(join, 0), 0))
+            game.receive({0, 1}, datagram);
+    }
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
     ManualClock clock;
@@ -20,15 +34,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                     idsSent.push_back(packet->messageId);
                             });
 
+    startMatch(game, input.ConsumeBool());
+
     // A few devices, so that their requests meet, and acknowledgements of what the server has really sent.
+    std::int32_t latestId = 0;
     const auto clientFrame = [&](const Bytes& fields) {
-        const ClientCommand command{input.ConsumeIntegral<std::uint8_t>()};
+        using enum ClientCommand;
+        const ClientCommand command =
+            input.PickValueInArray({JoinMatch, Login, Logout, LeaveMatch, ChangeName, PutScore, UsingItem,
+                                    BeHit, Chat, Ack, Keepalive});
         Message message =
-            command == ClientCommand::Ack && !idsSent.empty()
+            command == Ack && !idsSent.empty()
                 ? compose(command, idsSent[input.ConsumeIntegralInRange<std::size_t>(0, idsSent.size() - 1)])
                 : compose(command, input.PickValueInArray({"a", "b", "c", "d"}));
         message.buffer_data.write(fields);
-        message.setIDAck(input.ConsumeIntegral<std::int8_t>());
+        message.setIDAck(++latestId - input.ConsumeIntegralInRange(0, 3));
         return writeClientFrame(message, 0);
     };
     while (input.remaining_bytes() > 0) {

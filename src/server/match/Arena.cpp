@@ -68,9 +68,9 @@ void Arena::drop(const Player& player) {
     if (const Seat* seat = seatOf(player)) seat->table->match.forfeit(seat->side);
 }
 
-void Arena::withdraw(const Player& player) {
+void Arena::withdraw(Player& player) {
     drop(player);
-    courier_.recall(player, Topic::Match);
+    player.recall(Topic::Match);
     const auto seat = seats_.extract(&player);
     if (!seat) return;
 

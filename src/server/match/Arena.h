@@ -29,7 +29,7 @@ public:
     void stopSearching(const Player& player);
     /// The player has moved on: their search ends, their match is forfeit, and they hear no more of it, lest
     /// it be taken for news of the next one.
-    void withdraw(const Player& player);
+    void withdraw(Player& player);
     /// The player has fallen silent: the same, except that they are sent the result in case they come back.
     void drop(const Player& player);
 

@@ -20,8 +20,9 @@ constexpr std::uint32_t kAnswerIdBit = 1u << 31;
 
 }  // namespace
 
-bool Courier::Letter::isFor(const Peer& peer, std::optional<Topic> wanted) const {
-    return topic == wanted.value_or(topic) && recipient.lock().get() == &peer;
+std::shared_ptr<Peer> Courier::Letter::awaitedBy() const {
+    const auto peer = recipient.lock();
+    return peer && peer->timesRecalled(topic) == recallsWhenSent ? peer : nullptr;
 }
 
 Courier::Courier(const Clock& clock, const DataFolder& data, SendDatagram sendDatagram)
@@ -60,7 +61,7 @@ std::optional<Message> Courier::reassemble(Address from, Packet packet) {
 
 void Courier::onAcknowledged(Address from, std::int32_t ackId) {
     Letter* letter = outbox_.find(ackId);
-    const auto peer = letter ? letter->recipient.lock() : nullptr;
+    const auto peer = letter ? letter->awaitedBy() : nullptr;
     // Any port will do: after a soft reconnect a client hears on its old port and answers from its new one.
     if (!peer || peer->address.host != from.host) return;
 
@@ -78,7 +79,13 @@ void Courier::send(const std::shared_ptr<Peer>& peer, Topic topic, Message messa
                    std::function<void()> onDelivered) {
     const std::int32_t id = ackIds_.next();
     const Milliseconds now = clock_.now();
-    Letter letter{peer, topic, pack(message, id, id), now, now, std::move(onDelivered)};
+    Letter letter{.recipient = peer,
+                  .topic = topic,
+                  .recallsWhenSent = peer->timesRecalled(topic),
+                  .datagrams = pack(message, id, id),
+                  .firstSent = now,
+                  .lastSent = now,
+                  .onDelivered = std::move(onDelivered)};
     transmit(peer->address, letter.datagrams);
     outbox_.obtain(id, std::move(letter));
 }
@@ -86,7 +93,7 @@ void Courier::send(const std::shared_ptr<Peer>& peer, Topic topic, Message messa
 void Courier::resendDue() {
     const Milliseconds now = clock_.now();
     outbox_.eraseIf([now](const Letter& letter) {
-        return letter.recipient.expired() || now - letter.firstSent >= kGiveUpAfter;
+        return !letter.awaitedBy() || now - letter.firstSent >= kGiveUpAfter;
     });
     for (auto& [id, letter] : outbox_) {
         if (now - letter.lastSent < kResendAfter) continue;
@@ -96,11 +103,9 @@ void Courier::resendDue() {
 }
 
 bool Courier::isSending(const Peer& peer, Topic topic) {
-    return std::ranges::any_of(outbox_, [&](const auto& entry) { return entry.second.isFor(peer, topic); });
-}
-
-void Courier::recall(const Peer& peer, std::optional<Topic> topic) {
-    outbox_.eraseIf([&](const Letter& letter) { return letter.isFor(peer, topic); });
+    return std::ranges::any_of(outbox_, [&](const auto& entry) {
+        return entry.second.topic == topic && entry.second.awaitedBy().get() == &peer;
+    });
 }
 
 std::vector<Datagram> Courier::pack(Message& message, std::int32_t ackId, std::int32_t messageId) const {

@@ -15,9 +15,6 @@ using socketplugin::Message;
 
 using SendDatagram = std::function<void(Address, ByteView)>;
 
-/// What a message is about, so that those which have lost their point can be recalled.
-enum class Topic { Lobby, Match, Reward };
-
 /// The server's end of the transport: it puts frames together, acknowledges them, answers keepalives, and
 /// sends each of its own messages until it is acknowledged.
 class Courier {
@@ -32,8 +29,6 @@ public:
               std::function<void()> onDelivered = {});
     void resendDue();
     bool isSending(const Peer& peer, Topic topic);
-    /// Stops resending to the peer: on one topic, or on all.
-    void recall(const Peer& peer, std::optional<Topic> topic = std::nullopt);
 
 private:
     /// A message awaiting acknowledgement. It is resent as the very same datagrams, so that under loss the
@@ -41,12 +36,14 @@ private:
     struct Letter {
         std::weak_ptr<Peer> recipient;
         Topic topic;
+        std::uint32_t recallsWhenSent;
         std::vector<socketplugin::Datagram> datagrams;
         Milliseconds firstSent;
         Milliseconds lastSent;
         std::function<void()> onDelivered;
 
-        bool isFor(const Peer& peer, std::optional<Topic> wanted) const;
+        /// The recipient, unless it is gone or the letter has been recalled.
+        std::shared_ptr<Peer> awaitedBy() const;
     };
 
     std::optional<Message> reassemble(Address from, socketplugin::Packet packet);
