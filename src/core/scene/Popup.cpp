@@ -14,3 +14,8 @@ void Popup::hide() {
     get<StateAnimator>().set("show", false);
     popupEvent.onHide();
 }
+
+void Popup::fullyHide() {
+    node().setActive(false);
+    onFullyHidden();
+}

@@ -15,10 +15,12 @@ public:
     };
 
     Event popupEvent;
+    /// After `fullyHide`.
+    ::Event<> onFullyHidden;
 
     void show();
     /// The node stays active while it animates out.
     void hide();
-    void fullyHide() { node().setActive(false); }
+    void fullyHide();
     void destroy() { node().destroy(); }
 };

@@ -1,0 +1,58 @@
+#include "menus/shop/ShopArmorItemController.h"
+
+#include "core/scene/SceneManager.h"
+#include "core/services/GlobalFunction.h"
+#include "engine/scene/World.h"
+#include "menus/shop/ShopCharacterAnimationImageController.h"
+#include "menus/shop/ShopCoinController.h"
+
+void ShopArmorItemController::buy() {
+    if (unlock::buy(armor(), Currency::Coins)) BuyWeapon();
+}
+
+void ShopArmorItemController::BuyDiamond() {
+    if (unlock::buy(armor(), Currency::Diamonds)) BuyWeapon();
+}
+
+void ShopArmorItemController::BuyVideoAds() {
+    unlock::watchVideo(
+        *this, armor(), [this] { UpdateUI(); }, [this] { BuyWeapon(); });
+}
+
+void ShopArmorItemController::equip() {
+    ShopArmorList::setCurrentArmor(armor().index);
+    UpdateUIAll();
+    noteEquipmentChanged();
+}
+
+void ShopArmorItemController::trailButtonClicked() {
+    GlobalFunction::itemVideoRewardAds(*this,
+                                       [index = armor().index] { SceneManager::trialScene(0, index); });
+}
+
+void ShopArmorItemController::UpdateUI() {
+    if (AnimationImage && !AnimationImageController_)
+        AnimationImageController_ = ShopCharacterAnimationImageController::place(armor(), *AnimationImage);
+
+    const bool owned = armor().isHasBought();
+    title->text = armor().name;
+    facts.show(armor());
+    unlockButtons.show(armor(), !owned);
+    trialButton->setActive(!owned);
+    equipButton->setActive(owned && !isEquipped());
+    usingButton->setActive(isEquipped());
+}
+
+void ShopArmorItemController::UpdateUIAll() {
+    for (ShopArmorItemController* card : world().findAll<ShopArmorItemController>()) card->UpdateUI();
+}
+
+void ShopArmorItemController::whenEnabled() {
+    if (isEquipped()) start(setAtView());
+    UpdateUI();
+}
+
+void ShopArmorItemController::BuyWeapon() {
+    equip();
+    ShopCoinController::ItemBuySound();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class SkeletonAnimator;
+
+/// Has a character's picture show off its skill now and then, in real time, for as long as it is active.
+class SkillCycle : public Component {
+public:
+    Ref<SkeletonAnimator> skeleton;
+    /// The shortest and the longest wait before each skill, in seconds.
+    Vec2 SkillDelayTime{2, 7};
+    std::string IdleKey = "iddle";
+    /// How long the skill is held; 0 or less is its animation's own length.
+    float SkillTime = 0;
+    std::string SkillKey = "skill";
+
+private:
+    void whenEnabled() override { start(cycle()); }
+    void whenDisabled() override;
+
+    Routine cycle();
+    void idle() const;
+};
