@@ -89,7 +89,7 @@ float ScrollView::range() const {
 }
 
 float ScrollView::overshootOf(float hidden) const {
-    return hidden - std::clamp(hidden, 0.f, range());
+    return endless ? 0 : hidden - std::clamp(hidden, 0.f, range());
 }
 
 void ScrollView::coast(float seconds) {

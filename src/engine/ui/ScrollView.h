@@ -16,6 +16,8 @@ public:
     /// Of the content, in units a second along the axis.
     float velocity = 0;
     bool inertia = true;
+    /// It has no ends to spring back from: for content that wraps round.
+    bool endless = false;
     /// Raised with the normalised position whenever the content has moved.
     Event<float> onScrolled;
 

@@ -6,6 +6,8 @@
 /// The animated picture of a character, at the root of the template that its catalogue entry names.
 class ShopCharacterAnimationImageController : public SkillCycle {
 public:
+    ShopCharacterAnimationImageController() : SkillCycle(TimeBase::Real) {}
+
     /// Switched off while the picture is scrolled far to a side.
     Ref<Node> MainGrapic;
 

@@ -10,9 +10,9 @@ void SkillCycle::whenDisabled() {
 
 Routine SkillCycle::cycle() {
     while (true) {
-        co_await realSeconds(cosmeticRng().real(SkillDelayTime.x, SkillDelayTime.y));
+        co_await seconds(cosmeticRng().real(SkillDelayTime.x, SkillDelayTime.y), timeBase_);
         skeleton->setAnimation(0, SkillKey, false);
-        co_await realSeconds(SkillTime > 0 ? SkillTime : skeleton->animationLength(SkillKey));
+        co_await seconds(SkillTime > 0 ? SkillTime : skeleton->animationLength(SkillKey), timeBase_);
         idle();
     }
 }

@@ -4,7 +4,7 @@
 
 class SkeletonAnimator;
 
-/// Has a character's picture show off its skill now and then, in real time, for as long as it is active.
+/// Has a character's picture show off its skill now and then, for as long as it is active.
 class SkillCycle : public Component {
 public:
     Ref<SkeletonAnimator> skeleton;
@@ -15,10 +15,15 @@ public:
     float SkillTime = 0;
     std::string SkillKey = "skill";
 
+protected:
+    explicit SkillCycle(TimeBase timeBase) : timeBase_(timeBase) {}
+
 private:
     void whenEnabled() override { start(cycle()); }
     void whenDisabled() override;
 
     Routine cycle();
     void idle() const;
+
+    TimeBase timeBase_;
 };
