@@ -1,0 +1,63 @@
+#include "menus/rewards/OnlineGiftController.h"
+
+#include "core/services/GlobalFunction.h"
+#include "core/util/UniGOFunc.h"
+#include "menus/rewards/OnlineGiftItemController.h"
+#include "menus/rewards/OnlineGiftList.h"
+#include "menus/rewards/OnlineGiftPref.h"
+
+namespace {
+
+bool isGiftReady() {
+    return OnlineGiftPref::timeLeft() <= 0;
+}
+
+}  // namespace
+
+void OnlineGiftController::show() {
+    if (!onlineGiftController)
+        onlineGiftController = UniGOFunc::InstantiatePopupAdsSize<OnlineGiftController>(kTemplate);
+    onlineGiftController->UpdateUI();
+    onlineGiftController->popup->show();
+}
+
+void OnlineGiftController::CollectButton() {
+    const bool ready = isGiftReady();
+    if (ready) collectNext();
+    refresh(ready);
+}
+
+void OnlineGiftController::FreeCollectButton() {
+    GlobalFunction::itemVideoRewardAds(*this, [this] {
+        if (!OnlineGiftPref::isGiftLeft()) return;
+        collectNext();
+        UpdateUI();
+    });
+}
+
+void OnlineGiftController::collectNext() {
+    const int gift = OnlineGiftPref::getGiftID();
+    OnlineGiftList::applyReward(gift);
+    OnlineGiftPref::addGiftID();
+    OnlineGiftPref::resetOnlineGiftTime();
+    items.at(gift)->onGranted();
+}
+
+void OnlineGiftController::refresh(bool freeButton) {
+    for (int index = 0; index < std::ssize(items); ++index) refreshCell(index);
+    collectButton->setActive(!freeButton && isGiftReady());
+    freeCollectButton->setActive(freeButton && OnlineGiftPref::isGiftLeft());
+}
+
+void OnlineGiftController::refreshCell(int index) {
+    OnlineGiftItemController& cell = *items[index];
+    const int next = OnlineGiftPref::getGiftID();
+    if (index > next) {
+        cell.setUnCountdown(index);
+    } else if (index == next && !isGiftReady()) {
+        cell.setCountdown(OnlineGiftPref::timeLeft(), [this] { UpdateUI(); });
+    } else {
+        cell.setRewarded();
+    }
+    if (index != next && OnlineGiftPref::isGiftLeft()) cell.setDisable();
+}
