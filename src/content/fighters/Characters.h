@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+
+#include "content/fighters/Weapons.h"
+#include "engine/math/Color.h"
+
+class Node;
+
+namespace figure {
+
+/// What a character has in its hand in the menus.
+struct Prop {
+    Handling handling = Handling::Overarm;
+    /// Without one the hand is empty.
+    const char* sprite = nullptr;
+};
+
+struct Character {
+    /// As in the character catalogue.
+    const char* ID;
+    /// The stem of its sprites and sounds. It wears whichever costume pieces are drawn under that name.
+    const char* name;
+    Color color;
+    Prop prop;
+    /// A giant has thicker limbs, and its forearm piece on both arms.
+    bool giant = false;
+    /// The weapon of its own template, which a skill without a clip puts in the fighter's hand. Null: the
+    /// bow.
+    const Weapon* specialWeapon = nullptr;
+    /// Adds its skill to its finished template.
+    void (*addSkill)(Node& fighter) = nullptr;
+};
+
+/// In the order of the character catalogue.
+std::span<const Character> characters();
+
+}  // namespace figure

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "content/fighters/Characters.h"
+
+namespace figure {
+
+/// The colour of the limbs behind the body.
+Color farShade(Color color);
+
+/// Draws a skeleton as a plain figure of one colour.
+void addBody(Node& rig, Color color);
+
+/// Puts a character's costume on a body, and returns the pieces.
+std::vector<Node*> addCostume(Node& rig, const Character& character);
+
+}  // namespace figure

@@ -1,0 +1,92 @@
+#include "content/fighters/Weapons.h"
+
+#include "core/catalogue/WeaponPref.h"
+
+namespace figure {
+namespace {
+
+/// Three arrows to the body or one to the head fell a plain archer.
+constexpr float kLeastDamage = 25;
+constexpr float kDamageOfFullBar = 45;
+
+constexpr PowerUp kTwice{.missiles = 2};
+constexpr PowerUp kThrice{.missiles = 3};
+constexpr PowerUp kDoubleDamage{.damageFactor = 2};
+
+constexpr Missile kArrow{.sprite = "arrow",
+                         .rivalSprite = "arrow-enemy",
+                         .superSprite = "arrow-super",
+                         .grip = {-44, 0},
+                         .center = {-22, 0}};
+constexpr Missile kAxe{.sprite = "held-axe",
+                       .center = {12, 0},
+                       .tip = {21, -13},
+                       .thickness = 8,
+                       .whirl = 1000,
+                       .stuckAngle = 55};
+constexpr Missile kKnife{.sprite = "held-knife",
+                         .center = {9, 0},
+                         .tip = {25, 0},
+                         .thickness = 5,
+                         .whirl = 1300,
+                         .stuckAngle = -6};
+constexpr Missile kBall{
+    .sprite = "tennis-ball", .tip = {5, 0}, .thickness = 10, .whirl = 700, .landing = Landing::Bounces};
+constexpr Missile kSpear{.sprite = "held-spear", .center = {9, 0}, .tip = {43, 0}, .thickness = 3};
+constexpr Missile kGrenade{
+    .sprite = "held-grenade", .tip = {7, 0}, .thickness = 12, .whirl = 420, .landing = Landing::Explodes};
+constexpr Missile kCard{
+    .sprite = "held-card", .tip = {8, -5}, .thickness = 8, .whirl = 1500, .stuckAngle = 30};
+constexpr Missile kBrick{.sprite = "held-brick",
+                         .tip = {10, 0},
+                         .thickness = 11,
+                         .whirl = 520,
+                         .landing = Landing::Shatters,
+                         .shard = "shard-brick",
+                         .breakSound = "break-brick"};
+constexpr Missile kBottle{.sprite = "held-bottle",
+                          .center = {9, 0},
+                          .tip = {21, 0},
+                          .thickness = 9,
+                          .whirl = 850,
+                          .landing = Landing::Shatters,
+                          .shard = "shard-glass",
+                          .breakSound = "break-glass"};
+constexpr Missile kShovel{.sprite = "held-shovel",
+                          .center = {9, 0},
+                          .tip = {32, 0},
+                          .thickness = 7,
+                          .whirl = 800,
+                          .stuckAngle = -12};
+
+std::vector<Weapon> makeWeapons() {
+    auto next = [index = 0](Handling handling, const char* sound, float reload, PowerUp powerUp,
+                            const Missile& missile) mutable {
+        const auto& listed = WeaponPref::weapons().at(index++);
+        const float damage = kLeastDamage + kDamageOfFullBar * listed.damage;
+        return Weapon{listed.resourceName, handling, sound, reload, damage, powerUp, missile};
+    };
+    // clang-format off
+    return {
+        next(Handling::Bow,     "shoot",         0.30f, kTwice,        kArrow),
+        next(Handling::Overarm, "shoot-axe",     0.35f, kDoubleDamage, kAxe),
+        next(Handling::Overarm, "shoot-knife",   0.25f, kTwice,        kKnife),
+        next(Handling::Racket,  "shoot-racket",  0.12f, kDoubleDamage, kBall),
+        next(Handling::Javelin, "shoot-spear",   0.15f, kDoubleDamage, kSpear),
+        next(Handling::Lob,     "shoot-grenade", 0.50f, kThrice,       kGrenade),
+        next(Handling::Flick,   "shoot-card",    0.25f, kThrice,       kCard),
+        next(Handling::Overarm, "shoot-brick",   0.30f, kDoubleDamage, kBrick),
+        next(Handling::Overarm, "shoot-bottle",  0.20f, kDoubleDamage, kBottle),
+        next(Handling::Overarm, "shoot-shovel",  0.40f, kDoubleDamage, kShovel),
+    };
+    // clang-format on
+}
+
+}  // namespace
+
+const std::vector<Weapon>& weapons() {
+    static const std::vector<Weapon> table = makeWeapons();
+    return table;
+}
+
+}  // namespace figure

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Vec2.h"
+
+namespace figure {
+
+/// How a weapon is held and let go, which decides the fighter's clips.
+enum class Handling { Bow, Overarm, Javelin, Flick, Lob, Racket };
+
+/// What a missile does where it lands.
+enum class Landing { Sticks, Bounces, Shatters, Explodes };
+
+/// The thing that flies. Its points are measured in its sprite, which points to +x.
+struct Missile {
+    const char* sprite = nullptr;
+    /// What the second side shoots, if that looks different.
+    const char* rivalSprite = nullptr;
+    /// Its powered-up look, if it has one of its own.
+    const char* superSprite = nullptr;
+    /// Where the hand holds it, what it turns about, and what goes in first.
+    Vec2 grip;
+    Vec2 center;
+    Vec2 tip;
+    float thickness = 2;
+    /// Degrees a second, head over heels. At 0 it noses along its path and may glance off.
+    float whirl = 0;
+    /// How it is turned against its path once it is stuck.
+    float stuckAngle = 0;
+    Landing landing = Landing::Sticks;
+    /// For one that shatters.
+    const char* shard = nullptr;
+    const char* breakSound = nullptr;
+};
+
+/// What a super arrow makes of a shot.
+struct PowerUp {
+    int missiles = 1;
+    float damageFactor = 1;
+};
+
+struct Weapon {
+    /// Of the fighter template that carries it.
+    std::string templateName;
+    Handling handling = Handling::Overarm;
+    const char* shotSound = "shoot";
+    /// Seconds.
+    float reload = 0.3f;
+    float damage = 0;
+    PowerUp powerUp;
+    Missile missile;
+};
+
+/// In the order of the weapon catalogue; the first is the bow.
+const std::vector<Weapon>& weapons();
+
+}  // namespace figure
