@@ -4,8 +4,6 @@
 
 #include "engine/base/Service.h"
 
-class QuiverlingCharacter;
-
 /// An item effect, by the code under which the server knows it.
 enum class OnlineItemType : std::uint8_t { health = 0, superArrow = 1, shield = 2, freeze = 3 };
 
@@ -18,10 +16,4 @@ public:
     /// An item has taken effect and left its user with that fraction of full health. This is called in every
     /// scene; only a countdown or survival match passes it on.
     virtual void playerItem(OnlineItemType item, float health) = 0;
-
-    /// The player's fighter in a countdown or survival match, and null anywhere else.
-    virtual QuiverlingCharacter* player() const = 0;
-
-    /// True while the practice battle of the matchmaking scene is shown but not being played.
-    virtual bool archersHoldFire() const = 0;
 };

@@ -1,10 +1,49 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include <vector>
 
-/// Runs the single-player match.
-class PlayingSceneController : public Component {
+#include "battle/modes/BattleSceneController.h"
+
+class ContinueOffer;
+class GameOverMenuController;
+class ItemSpawnController;
+
+/// The single-player match: up to three lives, of which the second and third must be bought.
+class PlayingSceneController : public BattleSceneController {
 public:
-    /// An offline match is being played.
+    static inline Ref<PlayingSceneController> instance;
+    /// An offline match is running. The two-player match sets it too, and it outlasts the scene.
     static inline bool playing = false;
+
+    /// For the first death and for the second.
+    Ref<ContinueOffer> saveMeMenu;
+    Ref<ContinueOffer> saveMeMenu2;
+    Ref<GameOverMenuController> gameOverMenu;
+    Ref<ItemSpawnController> videoRewardSpawner;
+
+    /// As it was when the match began.
+    int bestscore = 0;
+    int collectedCoin = 0;
+    /// The continues offered so far.
+    int SaveMeCount = 0;
+
+    void addScore(QuiverlingCharacter& archer) override;
+    bool archersHoldFire() const override { return !playing; }
+    void generatePlayer() override;
+
+    /// Whether a video pickup may drop at that many kills.
+    bool hasReward(int kills);
+
+private:
+    void whenCreated() override;
+    void firstFrame() override;
+    void onPlayerDie() override;
+
+    const std::vector<int>& rewardScorePoints();
+
+    Routine showSaveMeMenu(Ref<ContinueOffer> offer, float time);
+    void gameOver(float delay);
+    void showGameOverMenu();
+
+    std::vector<int> rewardScorePoints_;
 };
