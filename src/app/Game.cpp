@@ -7,6 +7,7 @@
 #include "core/services/ServiceControl.h"
 #include "core/services/ShowAds.h"
 #include "engine/scene/World.h"
+#include "menus/start/GameMenus.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ struct Game::Services {
     StandInVideos videos;
     StandInGameServices gameServices;
     StandInSocialNetwork socialNetwork;
+    GameMenus menus;
 };
 
 Game::Game(const Settings& settings, EngineSetup setup) : services_(std::make_unique<Services>(settings)) {

@@ -5,9 +5,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/prefs/GuidePref.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
+#include "menus/rewards/DailyRewardPref.h"
+#include "menus/start/StartScreenNotificationController.h"
 #include "playtest/Playtest.h"
 #include "support/Faults.h"
 #include "support/TemporaryFolder.h"
@@ -29,6 +32,15 @@ protected:
     void restart() {
         game.reset();
         game.emplace(settings, options);
+    }
+
+    /// Restarts as a player whom the start scene leaves in peace: its guide is done, today's reward counts as
+    /// collected (nothing is paid), and no offer opens unasked.
+    void settle() {
+        GuidePref::isStartGuided.setValue(true);
+        DailyRewardPref::setTodayRewarded();
+        StartScreenNotificationController::SetNotificationQueue({});
+        restart();
     }
 
     /// Replaces the scene with one that the test builds.

@@ -27,7 +27,7 @@ public:
     explicit Canvas(int sortingOrder = 0) : sortingOrder(sortingOrder) {}
 
     int sortingOrder;
-    /// Without one the canvas is seen as the world is.
+    /// Without one the canvas is seen as the world is. With one that is switched off it is not seen.
     Ref<Camera> camera;
     /// How many of the screen's dots per inch count as a scale of 1.
     float referencePixelsPerUnit = 100;

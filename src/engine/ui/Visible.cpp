@@ -21,6 +21,10 @@ void narrowClip(Visible& state, const Rect& area) {
 void enterCanvas(Visible& state, const Canvas& canvas) {
     state.sortingOrder = canvas.sortingOrder;
     if (!canvas.camera) return;
+    if (!canvas.camera->isLive()) {
+        state.opacity = 0;
+        state.touchable = false;
+    }
     state.view = canvas.camera->view();
     narrowClip(state, canvas.camera->area());
 }

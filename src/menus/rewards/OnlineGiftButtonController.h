@@ -1,12 +1,14 @@
 #pragma once
 
+#include "menus/rewards/OnlineGiftController.h"
+#include "menus/rewards/OnlineGiftPref.h"
 #include "menus/rewards/ReadyButton.h"
 
 /// The timed gift's button, which counts down to the next of the day's gifts.
 class OnlineGiftButtonController : public ReadyButton {
 public:
-    void showOnlineGift();
+    void showOnlineGift() { OnlineGiftController::show(); }
 
 private:
-    std::optional<float> secondsLeft() const override;
+    float secondsLeft() const override { return OnlineGiftPref::timeLeft(); }
 };

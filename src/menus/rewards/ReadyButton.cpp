@@ -10,12 +10,12 @@ void ReadyButton::whenCreated() {
 void ReadyButton::UpdateUI() {
     if (countdown_) countdown_->destroy();
 
-    const std::optional<float> left = secondsLeft();
-    mark->setActive(left && *left <= 0);
-    if (!left || *left <= 0) return;
+    const float left = secondsLeft();
+    mark->setActive(left <= 0);
+    if (left <= 0 || left == kInfinity) return;
 
     auto& countdown = instantiate(*countdownTemplate, countdownTemplate->node().parent());
-    countdown.duration = *left;
+    countdown.duration = left;
     countdown.onCountFinish.add(*this, &ReadyButton::UpdateUI);
     countdown_ = countdown.node();
     countdown_->setActive(true);

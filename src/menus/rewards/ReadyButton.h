@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/Component.h"
 
 class CountdownController;
@@ -16,8 +14,8 @@ public:
     void UpdateUI();
 
 private:
-    /// 0 or less when the reward is ready, and none when no more is to come.
-    virtual std::optional<float> secondsLeft() const = 0;
+    /// 0 or less when the reward is ready, and infinity when no more is to come.
+    virtual float secondsLeft() const = 0;
 
     void whenCreated() override;
     void firstFrame() override { UpdateUI(); }

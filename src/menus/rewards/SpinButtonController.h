@@ -1,8 +1,9 @@
 #pragma once
 
 #include "menus/rewards/ReadyButton.h"
+#include "menus/rewards/SpinRewardPref.h"
 
 /// The lucky wheel's button, which counts down to the next free spin.
 class SpinButtonController : public ReadyButton {
-    std::optional<float> secondsLeft() const override;
+    float secondsLeft() const override { return SpinRewardPref::timeLeft(); }
 };

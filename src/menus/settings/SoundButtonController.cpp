@@ -32,10 +32,11 @@ void SoundButtonController::clicked() {
 }
 
 void SoundButtonController::whenCreated() {
+    if (!buttonImage) buttonImage = get<Image>();
     get<Button>().onClick.add(*this, &SoundButtonController::clicked);
     refresh();
 }
 
 void SoundButtonController::refresh() {
-    get<Image>().sprite = isSoundEnable() ? soundOn : soundOff;
+    buttonImage->sprite = isSoundEnable() ? soundOn : soundOff;
 }

@@ -3,7 +3,9 @@
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Component.h"
 
-/// The sound setting, and a button that toggles it and shows it as its node's picture.
+class Image;
+
+/// The sound setting, and a button that toggles it and shows it as a picture.
 class SoundButtonController : public Component {
 public:
     static constexpr char soundKey[] = "sound";
@@ -14,6 +16,8 @@ public:
 
     Sprite soundOn;
     Sprite soundOff;
+    /// When unset, the picture of its own node.
+    Ref<Image> buttonImage;
 
     void clicked();
 

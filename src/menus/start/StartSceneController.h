@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 
-class ShopCoinController;
 class Text;
 
 /// The hub that the game opens with and every path returns to. It brings up what lives for the whole run,
@@ -31,9 +30,6 @@ public:
 private:
     void whenCreated() override;
     void firstFrame() override;
-    void update() override;
 
-    void openShopAfterTrial();
-
-    Ref<ShopCoinController> shopCoin_;
+    static void openShopAfterTrial();
 };

@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 
 /// Has a camera show exactly what lies in a rectangle, in the part of the window that the rectangle covers.
-/// It fits at its first frame and whenever its own node has moved.
+/// It fits at its first frame and whenever its own node has moved or the window was resized.
 class CameraFitRectTransform : public Component {
 public:
     Ref<Node> RectTransform;
@@ -15,8 +15,10 @@ private:
 
     void firstFrame() override { fit(); }
     void update() override {
-        if (distance(node().worldPosition(), lastPosition_) <= kLeastMove) return;
+        const bool moved = distance(node().worldPosition(), lastPosition_) > kLeastMove;
+        if (!moved && screen().pixelSize == lastWindowSize_) return;
         fit();
+        lastWindowSize_ = screen().pixelSize;
         lastPosition_ = node().worldPosition();
     }
 
@@ -32,4 +34,5 @@ private:
     }
 
     Vec2 lastPosition_;
+    Vec2 lastWindowSize_;
 };
