@@ -5,7 +5,11 @@
 #include "content/popups/AchievementPopup.h"
 #include "content/popups/Leaderboard.h"
 #include "content/popups/VideoPlacard.h"
+#include "content/popups/shop/ShopPopup.h"
+#include "content/screens/CharacterPictures.h"
+#include "content/screens/SelectCharacterScene.h"
 #include "content/screens/StartScene.h"
+#include "core/scene/SceneManager.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
 
@@ -13,10 +17,13 @@ void registerContent() {
     resources().addAsset<AnimationClip>("Lurch",
                                         [] { return std::make_shared<AnimationClip>(kit::lurch()); });
 
+    registerCharacterPictures();
+    registerShopPopups();
     resources().addTemplate("Background Music", buildBackgroundMusic);
     resources().addTemplate("Achievement", buildAchievementPopup);
     resources().addTemplate(Leaderboard::kTemplate, buildLeaderboard);
     resources().addTemplate(VideoPlacard::kTemplate, buildVideoPlacard);
 
+    world().addScene(scenes::kSelectCharacter, buildSelectCharacterScene);
     world().addScene(kFirstScene, buildStartScene);
 }

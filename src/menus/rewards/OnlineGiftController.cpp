@@ -17,6 +17,7 @@ bool isGiftReady() {
 void OnlineGiftController::show() {
     if (!onlineGiftController)
         onlineGiftController = UniGOFunc::InstantiatePopupAdsSize<OnlineGiftController>(kTemplate);
+    onlineGiftController->node().moveToLast();
     onlineGiftController->UpdateUI();
     onlineGiftController->popup->show();
 }

@@ -1,0 +1,60 @@
+#include "content/kit/UnlockButtons.h"
+#include "content/popups/shop/CardParts.h"
+#include "content/popups/shop/Cards.h"
+#include "content/screens/CharacterPictures.h"
+#include "engine/ui/Canvas.h"
+#include "menus/shop/ShopArmorItemController.h"
+
+namespace shop {
+namespace {
+
+using Card = ShopArmorItemController;
+
+constexpr float kWidth = 214;
+constexpr float kWindowHeight = 132;
+constexpr float kFigureScale = 1.08f;
+
+void addActions(Card& item) {
+    Node& node = item.node();
+    item.unlockButtons =
+        kit::unlockButtons(actionArea(node, "Unlock"), item, {"buy", &Card::buy},
+                           {"BuyDiamond", &Card::BuyDiamond}, {"BuyVideoAds", &Card::BuyVideoAds});
+    item.equipButton = equipButton(node, "equip").wire(item, &Card::equip);
+
+    item.usingButton = node.addChild("Using").stretched();
+    usingRing(*item.usingButton, "Ring");
+    usingMark(*item.usingButton, "Mark");
+
+    item.trialButton = node.addChild("Trial").stretched();
+    padlock(*item.trialButton);
+    tryButton(*item.trialButton, "trailButtonClicked")
+        .pinned(anchor::kTopRight, {-41, -137})
+        .wire(item, &Card::trailButtonClicked);
+}
+
+void addCharacterCard(Node& list, const ShopArmorList::Armor& armor) {
+    Node& node = card(list, armor.ID, kWidth);
+    auto& item = node.add<Card>();
+    item.title = node.child("Name").get<Text>();
+
+    Node& picture = window(node, kWindowHeight, skyOf(armor.index));
+    groundShadow(picture, 52);
+    Node& frame = picture.addChild("Frame").stretched(1.6f);
+    frame.add<Mask>();
+    item.AnimationImage = frame.addChild("AnimationImage").pinned(anchor::kBottom, {-6, 9});
+    item.AnimationImage->setScale(kFigureScale);
+
+    Node& health = addHealthLine(picture, item.facts, {}, kit::kDetailSize);
+    health.pivoted(anchor::kBottomLeft).pinned(anchor::kBottomLeft, {5, 5});
+    item.facts.Skill = kit::paragraph(node, "Skill").stretched(10, 166, 10, 54);
+    item.facts.Skill->style.size = kit::kDetailSize;
+    addActions(item);
+}
+
+}  // namespace
+
+void addCharacterCards(Node& list) {
+    for (const auto& armor : ShopArmorList::armors()) addCharacterCard(list, armor);
+}
+
+}  // namespace shop

@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+void buildCharacterOffer(Node& root);
+void buildFreeTrial(Node& root);
