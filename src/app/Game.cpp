@@ -3,9 +3,11 @@
 #include "app/standins/StandInGameServices.h"
 #include "app/standins/StandInSocialNetwork.h"
 #include "app/standins/StandInVideos.h"
+#include "battle/Layers.h"
 #include "content/Content.h"
 #include "core/services/ServiceControl.h"
 #include "core/services/ShowAds.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 #include "menus/start/GameMenus.h"
 
@@ -39,6 +41,7 @@ Game::Game(const Settings& settings, EngineSetup setup) : services_(std::make_un
     setup.pixelSize = settings.windowSize;
     engine_ = std::make_unique<Engine>(setup);
 
+    layers::configure(physics());
     registerContent();
     placePlatformServices();
     world().loadScene(kFirstScene);

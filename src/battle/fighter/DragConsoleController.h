@@ -85,8 +85,6 @@ public:
     Draw getValue(Vec2 pull) const;
 
 private:
-    static constexpr int kNoFinger = -1;
-
     void whenCreated() override;
     void firstFrame() override;
     void lateUpdate() override;
@@ -105,12 +103,11 @@ private:
 
     void chooseGuideVector();
     Vec2 dragVectorToGuideVector(Vec2 pull) const;
-    void previewPull(Vec2 pull);
     void previewGuideVector(Vec2 gravity);
     void hidePreviews();
 
     Ref<AudioSource> audioSource_;
-    int fingerID_ = kNoFinger;
+    std::optional<int> fingerID_;
     bool inDrag_ = false;
     Vec2 startPosition_;
     std::optional<Vec2> previewedPull_;

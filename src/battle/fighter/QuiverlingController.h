@@ -151,6 +151,7 @@ private:
     void prepareStates();
     void play(const char* state);
     void stopAiming();
+    void goLimp();
 
     void _shot(float speed, float angle, Vec2 dest, float delay);
     void releaseFrom(WeaponGenerator& point, float speed, float angle, Vec2 dest);
@@ -159,7 +160,8 @@ private:
     void minusSuperArrow(float delay);
     void reloadArrow(float delay);
     void showArrowPoints();
-    Routine healthEnd(Ref<QuiverlingCharacter> victim);
+    /// Once the damage of this frame has been dealt, counts a kill for the achievements.
+    static Routine healthEnd(Ref<QuiverlingCharacter> victim, int weaponID);
 
     void addSkillDriver();
     void endSkill();

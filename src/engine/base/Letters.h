@@ -32,3 +32,7 @@ constexpr bool equalIgnoringCase(std::string_view a, std::string_view b) {
 constexpr bool isBlankText(std::string_view text) {
     return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
 }
+
+inline bool containsIgnoringCase(std::string_view text, std::string_view part) {
+    return lowerCase(text).find(lowerCase(part)) != std::string::npos;
+}
