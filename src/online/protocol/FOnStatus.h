@@ -1,0 +1,29 @@
+#pragma once
+
+/// Whether online play may open.
+class FOnStatus {
+public:
+    /// Any other status means closed for maintenance.
+    static constexpr int kOpen = 1;
+    static constexpr char ServerStatusKey[] = "ServerStatus";
+
+    /// The server's endpoint is known.
+    static inline bool IPPortConnected = false;
+
+    // Each of these three acts once in a run.
+
+    /// Asks for the server's status.
+    static void Init();
+    /// Asks for the server's endpoint.
+    static void IPPortInitialize();
+    /// Forgets the top players of an earlier run.
+    static void ResetTopRank();
+
+    static int GetServerStatus();
+    static void SetServerStatus(int Status);
+
+private:
+    static inline bool initialized = false;
+    static inline bool IPPortInitialized = false;
+    static inline bool _ResetTopRank = false;
+};
