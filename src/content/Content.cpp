@@ -4,6 +4,7 @@
 #include "content/kit/Motion.h"
 #include "content/popups/AchievementPopup.h"
 #include "content/popups/Leaderboard.h"
+#include "content/popups/RewardPopups.h"
 #include "content/popups/VideoPlacard.h"
 #include "content/popups/shop/ShopPopup.h"
 #include "content/screens/CharacterPictures.h"
@@ -23,6 +24,7 @@ void registerContent() {
     resources().addTemplate("Achievement", buildAchievementPopup);
     resources().addTemplate(Leaderboard::kTemplate, buildLeaderboard);
     resources().addTemplate(VideoPlacard::kTemplate, buildVideoPlacard);
+    registerRewards();
 
     world().addScene(scenes::kSelectCharacter, buildSelectCharacterScene);
     world().addScene(kFirstScene, buildStartScene);

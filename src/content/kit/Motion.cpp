@@ -1,6 +1,7 @@
 #include "content/kit/Motion.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/ui/Canvas.h"
 
 namespace kit {
 namespace {
@@ -38,6 +39,10 @@ Node& popIn(Node& node, int place) {
     return play(node, AnimationClip()
                           .scale("", {{delay, 0.7f}, {delay + 0.22f, 1, Ease::OutBack}})
                           .opacity("", {{delay, 0}, {delay + 0.1f, 1}}));
+}
+
+void setTouchable(Node& node, float touchable) {
+    node.findOrAdd<OpacityGroup>().takesTouches = touchable > 0;
 }
 
 AnimationClip lurch() {

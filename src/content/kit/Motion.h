@@ -17,6 +17,9 @@ Node& spin(Node& node, float secondsPerTurn = 14);
 /// Springs in whenever it becomes active. The cards of a list follow each other by their place in it.
 Node& popIn(Node& node, int place = 0);
 
+/// For a clip's `value` track: at 0, the buttons below the node are inert.
+void setTouchable(Node& node, float touchable);
+
 /// What a tappable thing does under the finger.
 AnimationClip lurch();
 

@@ -1,5 +1,6 @@
 #include "content/kit/Popups.h"
 
+#include "content/kit/Motion.h"
 #include "content/kit/Surfaces.h"
 #include "core/util/EscapeDetector.h"
 #include "engine/animation/StateAnimator.h"
@@ -11,11 +12,6 @@ namespace {
 
 constexpr float kOpenSeconds = 0.26f;
 constexpr float kCloseSeconds = 0.12f;
-
-/// The track that makes the popping node's buttons inert, or lets them act.
-void setTouchable(Node& popping, float touchable) {
-    popping.get<OpacityGroup>().takesTouches = touchable > 0;
-}
 
 AnimationClip opening(const std::string& popping) {
     AnimationClip clip(Wrap::Hold);

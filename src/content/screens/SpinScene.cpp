@@ -1,0 +1,131 @@
+#include "content/screens/SpinScene.h"
+
+#include "content/kit/Kit.h"
+#include "content/kit/Rewards.h"
+#include "content/screens/LuckyWheel.h"
+#include "core/scene/GameLanguage.h"
+#include "core/ui/timers/CountdownController.h"
+#include "engine/animation/StateAnimator.h"
+#include "menus/rewards/SpinController.h"
+#include "menus/rewards/SpinItemViewController.h"
+#include "menus/rewards/SpinNotificationController.h"
+#include "menus/rewards/SpinRewardController.h"
+#include "menus/rewards/SpinRewardSceneController.h"
+
+namespace {
+
+constexpr Vec2 kWheelPlace{-160, -16};
+constexpr Vec2 kPanelPlace{212, -26};
+constexpr Vec2 kPanelSize{290, 330};
+constexpr Vec2 kSpinButtonSize{230, 52};
+constexpr float kStatusHeight = 8;
+constexpr float kUpperButton = -50;
+constexpr float kLowerButton = -112;
+
+/// A holder that springs in and out by its flag "show", and is out of reach while it is out.
+Node& addShowable(Node& panel, std::string name, float height) {
+    AnimationClip in(Wrap::Hold);
+    in.scale("", {{0, 0.7f}, {0.22f, 1, Ease::OutBack}})
+        .opacity("", {{0, 0}, {0.1f, 1}})
+        .value("", "touchable", kit::setTouchable, {{0, 1}});
+    AnimationClip out(Wrap::Hold);
+    out.scale("", {{0, 0.7f}}).opacity("", {{0, 0}}).value("", "touchable", kit::setTouchable, {{0, 0}});
+
+    Node& holder = panel.addChild(std::move(name)).at({0, height});
+    holder.add<StateAnimator>(TimeBase::Real)
+        .state("out", out)
+        .state("in", in)
+        .when("out", "in", "show", true)
+        .when("in", "out", "show", false, 0.1f);
+    return holder;
+}
+
+void addStock(Node& panel) {
+    Node& well = kit::box(panel, "Stock", kit::kWellBox).pinned(anchor::kTop, {0, -82}).sized({254, 88});
+    kit::text(well, "Title", "SpinStock", kit::plain(kit::kDetailSize), theme::kMuted).pinned(anchor::kTop, {0, -13});
+    Node& items = kit::row(well, "Items", 10).at({0, -9});
+    for (const auto& [type, kind] : {std::pair{"health", Reward::Kind::Health},
+                                     {"superdamage", Reward::Kind::SuperDamage},
+                                     {"shield", Reward::Kind::Shield},
+                                     {"freeze", Reward::Kind::Freeze}}) {
+        const kit::RewardTile tile = kit::rewardTile(items, type, 48);
+        tile.icon.sprite = kit::iconOf(kind);
+        tile.node.add<SpinItemViewController>(type, tile.amount);
+    }
+}
+
+CountdownController& addCountdown(Node& panel) {
+    Node& line = kit::row(panel, "Countdown", 8).at({0, kStatusHeight});
+    line.setActive(false);
+    kit::text(line, "Label", "SpinFreeIn", kit::plain(kit::kBodySize), theme::kCream);
+    Node& clock = kit::box(line, "Clock", kit::kWellBox).sized({92, 30});
+    kit::icon(clock, "Icon", "icon-clock", 22).pinned(anchor::kLeft, {16, 0});
+    auto& countdown = line.add<CountdownController>();
+    countdown.text = kit::text(clock, "Time", {}, kit::plain(16, anchor::kLeft), theme::kCoin).pinned(anchor::kLeft, {33, 0});
+    return countdown;
+}
+
+void addSpinButtons(SpinRewardController& controls) {
+    Node& panel = controls.node();
+    constexpr float kBetween = (kUpperButton + kLowerButton) / 2;
+
+    controls.freeSpinButton = addShowable(panel, "Free", kBetween);
+    kit::text(*controls.freeSpinButton, "Ready", "SpinReady", kit::plain(16), theme::kCoin).at({0, kStatusHeight - kBetween});
+    const auto free = kit::button(kit::pulse(controls.freeSpinButton->addChild("Pulse")), "freeSpin", kit::Primary, "SpinFree");
+    kit::labelOf(free.sized({kSpinButtonSize.x, 84}).wire(controls, &SpinRewardController::freeSpin)).style = kit::inked(kit::kTitleSize);
+
+    controls.videoSpinButton = addShowable(panel, "Video", kUpperButton);
+    kit::button(*controls.videoSpinButton, "videoSpin", kit::Video, "SpinVideo", "icon-video")
+        .sized(kSpinButtonSize)
+        .wire(controls, &SpinRewardController::videoSpin);
+
+    controls.coinSpinButton = addShowable(panel, "Coin", kLowerButton);
+    const kit::Words price = kit::raw(GameLanguage::format("SpinCoins", SpinRewardController::spinCoin));
+    kit::button(*controls.coinSpinButton, "coinSpin", kit::Buy, price, "icon-coin")
+        .sized(kSpinButtonSize)
+        .wire(controls, &SpinRewardController::coinSpin);
+
+    Node& wish = addShowable(panel, "Turning", kBetween);
+    kit::bob(kit::caption(wish, "Text", "SpinGoodLuck", 34), 5, 0.8f);
+    controls.spin->onSpinStarted.wire(wish.get<StateAnimator>(), &StateAnimator::set, "show", true);
+    controls.spin->onPrizeWon.wire(wish.get<StateAnimator>(), &StateAnimator::set, "show", false);
+}
+
+}  // namespace
+
+void buildSpinScene(Node& root) {
+    const kit::Stage stage = kit::stage(root, kit::Scenery::Menu);
+    kit::spin(kit::icon(stage.world, "Rays", "rays", 640).at(kWheelPlace), 40);
+    kit::picture(stage.world, "Tower", "tower", 1.9f).at(kWheelPlace + Vec2{0, -146});
+
+    Node& panel = kit::panel(stage.interface, "Panel", kPanelSize).at(kPanelPlace);
+    kit::ribbon(panel, "SpinTitle").node().parent()->pinned(anchor::kTop, {0, -2});
+    addStock(panel);
+    auto& controls = panel.add<SpinRewardController>();
+    controls.spin = makeSpinnable(wheelPicture(stage.interface).at(kWheelPlace));
+    controls.countdownTemplate = addCountdown(panel);
+    addSpinButtons(controls);
+
+    kit::walletCounters(stage.interface, kit::CounterUse::Shows);
+    kit::pressOnBackKey(*kit::iconButton(stage.interface, "backButton", kit::Secondary, "icon-home")
+                             .pinned(anchor::kTopRight, {-34, -32})
+                             .wire(stage.interface.add<SpinRewardSceneController>(), &SpinRewardSceneController::backButton));
+}
+
+void buildSpinNotification(Node& root) {
+    auto [popup, body] = kit::popup(root, "SpinTitle", {470, 280});
+    auto& notice = root.add<SpinNotificationController>();
+    notice.popup = popup;
+
+    Node& wheel = wheelPicture(body).pinned(anchor::kLeft, {112, -4});
+    wheel.setScale(0.62f);
+    kit::spin(wheel.child("Disc"), 20);
+
+    Node& offer = body.addChild("Offer").stretched(232, 0, 4, 10);
+    kit::caption(offer, "Headline", "SpinFree", 32).pinned(anchor::kTop, {0, -36});
+    kit::paragraph(offer, "Description", "SpinNotice").stretched(0, 56, 0, kit::kButtonHeight + 12);
+    kit::button(kit::pulse(kit::buttonRow(offer)), "ButtonClicked", kit::Primary, "SpinNow", "icon-wheel")
+        .sized({170, kit::kButtonHeight})
+        .wire(notice, &SpinNotificationController::ButtonClicked);
+    kit::closeButton(popup).wire(notice, &SpinNotificationController::close);
+}
