@@ -10,8 +10,10 @@ namespace {
 
 constexpr Goods kNothing;
 constexpr Goods kSegments[]{
-    {.coins = 250},  {.health = 1}, {.coins = 450},  {.superDamage = 5},
-    {.coins = 750},  {.freeze = 6}, {.coins = 1200}, {.shield = 9},
+    {.coins = 250},  {.health = 1},
+    {.coins = 450},  {.superDamage = 5},
+    {.coins = 750},  {.freeze = 6},
+    {.coins = 1200}, {.shield = 9},
     {.coins = 2100}, {.health = 2, .superDamage = 2, .shield = 2, .freeze = 2},
 };
 
@@ -26,7 +28,9 @@ protected:
     }
 
     static bool isTurning() { return !world().find<SpinController>()->isIdle(); }
-    void awaitStop() { ASSERT_TRUE(waitUntil([] { return !isTurning(); })); }
+    void awaitStop() {
+        ASSERT_TRUE(waitUntil([] { return !isTurning(); }));
+    }
 
     /// The segment whose picture is nearest to the pointer.
     static int segmentUnderPointer() {

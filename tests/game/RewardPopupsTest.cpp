@@ -113,7 +113,8 @@ TEST_F(RewardPopupsTest, AGiftRipensWhileThePopupIsOpenAndAVideoSkipsOneWait) {
 }
 
 TEST_F(RewardPopupsTest, TheSixGiftsEndForTheDayAndStartOverOnTheNext) {
-    const Goods gifts[]{{.coins = 100}, {.coins = 200}, {.freeze = 2}, {.shield = 2}, {.health = 2}, {.coins = 500}};
+    const Goods gifts[]{{.coins = 100}, {.coins = 200}, {.freeze = 2},
+                        {.shield = 2},  {.health = 2},  {.coins = 500}};
     for (const Goods& gift : gifts) {
         leap(600);
         tap("showOnlineGift");
@@ -138,9 +139,10 @@ TEST_F(RewardPopupsTest, TheSixGiftsEndForTheDayAndStartOverOnTheNext) {
 }
 
 TEST_F(RewardPopupsTest, TheFreeVideoChainGoesOnAfterARestartAndStartsOverEachDay) {
-    const auto open = [] {
+    const auto open = [&] {
         const bool available = FreeVideoBenefitController::isAvailable();
         if (available) FreeVideoBenefitController::ShowNotification();
+        game->wait(0.5f);
         return available;
     };
     ASSERT_TRUE(open());

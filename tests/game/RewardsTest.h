@@ -18,19 +18,21 @@ struct Goods {
     int freeze = 0;
 
     static Goods held() {
-        return {GamePref::getCoin(),           GamePref::getDiamond(),    ItemPref::getHealthItem(),
-                ItemPref::getSuperDamageItem(), ItemPref::getShieldItem(), ItemPref::getFreezeItem()};
+        return {GamePref::getCoin(),       GamePref::getDiamond(),
+                ItemPref::getHealthItem(), ItemPref::getSuperDamageItem(),
+                ItemPref::getShieldItem(), ItemPref::getFreezeItem()};
     }
 
     Goods operator-(const Goods& other) const {
-        return {coins - other.coins,   diamonds - other.diamonds, health - other.health,
-                superDamage - other.superDamage, shield - other.shield,     freeze - other.freeze};
+        return {coins - other.coins,   diamonds - other.diamonds,
+                health - other.health, superDamage - other.superDamage,
+                shield - other.shield, freeze - other.freeze};
     }
     bool operator==(const Goods&) const = default;
 
     friend std::ostream& operator<<(std::ostream& out, const Goods& goods) {
-        return out << goods.coins << " coins, " << goods.diamonds << " diamonds, items " << goods.health << '/'
-                   << goods.superDamage << '/' << goods.shield << '/' << goods.freeze;
+        return out << goods.coins << " coins, " << goods.diamonds << " diamonds, items " << goods.health
+                   << '/' << goods.superDamage << '/' << goods.shield << '/' << goods.freeze;
     }
 };
 

@@ -34,10 +34,14 @@ struct KindLook {
 KindLook lookOf(Reward::Kind kind) {
     switch (kind) {
         case Reward::Kind::Coins: return {"RewardCoins", "icon-coin", theme::kCoin, Color::hex(0x8FD0FF)};
-        case Reward::Kind::Diamonds: return {"RewardDiamonds", "icon-diamonds", Color::hex(0xB8F4FF), Color::hex(0xC3A4FF)};
-        case Reward::Kind::Health: return {"RewardHealth", "icon-health", theme::kWhite, Color::hex(0x96E8C0)};
-        case Reward::Kind::SuperDamage: return {"RewardSuperDamage", "icon-super", theme::kWhite, Color::hex(0xC3A4FF)};
-        case Reward::Kind::Shield: return {"RewardShield", "icon-shield", theme::kWhite, Color::hex(0xFFAE8F)};
+        case Reward::Kind::Diamonds:
+            return {"RewardDiamonds", "icon-diamonds", Color::hex(0xB8F4FF), Color::hex(0xC3A4FF)};
+        case Reward::Kind::Health:
+            return {"RewardHealth", "icon-health", theme::kWhite, Color::hex(0x96E8C0)};
+        case Reward::Kind::SuperDamage:
+            return {"RewardSuperDamage", "icon-super", theme::kWhite, Color::hex(0xC3A4FF)};
+        case Reward::Kind::Shield:
+            return {"RewardShield", "icon-shield", theme::kWhite, Color::hex(0xFFAE8F)};
         case Reward::Kind::Freeze: break;
     }
     return {"RewardFreeze", "icon-freeze", theme::kWhite, Color::hex(0x7FA6F5)};
@@ -137,7 +141,8 @@ Node& rewardView(Node& parent, const Reward& reward, Vec2 area) {
     const float size = tileSize(area, count, rows);
     for (int line = 0; line < rows; ++line) {
         Node& tiles = row(view, "Row", 0).sized({0, size * kTileHeight});
-        for (int i = line * count / rows; i < (line + 1) * count / rows; ++i) addShare(tiles, shares[i], size);
+        for (int i = line * count / rows; i < (line + 1) * count / rows; ++i)
+            addShare(tiles, shares[i], size);
     }
     return view;
 }
@@ -185,8 +190,8 @@ ClaimButtons claimButtons(Node& body, const Words& videoWords, const Words& idle
     text(foot, "Hint", idleHint, plain(kBodySize), theme::kMuted).node().add<IdleHint>();
 
     Node& collectHolder = pulse(foot.addChild("Collect"));
-    const auto collect =
-        button(collectHolder, "CollectButton", Primary, "RewardCollect", "icon-gift").sized({180, kButtonHeight});
+    const auto collect = button(collectHolder, "CollectButton", Primary, "RewardCollect", "icon-gift")
+                             .sized({180, kButtonHeight});
 
     Node& videoHolder = foot.addChild("Video");
     videoHolder.add<Animator>(lateEntrance(), TimeBase::Real);

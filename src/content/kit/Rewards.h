@@ -29,12 +29,12 @@ Node& spotlight(Node& card, std::string name, const Words& words);
 /// Darkens such a card and ticks it off.
 Node& collectedVeil(Node& card);
 
-/// Bursts over that node, with a jingle, confetti and the reward itself rising. It plays on the top canvas, so
-/// it outlasts a popup that closes, and it lets touches through.
+/// Bursts over that node, with a jingle, confetti and the reward itself rising. It plays on the top canvas,
+/// so it outlasts a popup that closes, and it lets touches through.
 void celebrate(const Node& over, const Reward& reward);
 
-/// The foot of a popup that pays once for free and once more for a video. Show and hide the two holders; while
-/// neither shows, `idleHint` does.
+/// The foot of a popup that pays once for free and once more for a video. Show and hide the two holders;
+/// while neither shows, `idleHint` does.
 struct ClaimButtons {
     Node& collectHolder;
     Button& collect;

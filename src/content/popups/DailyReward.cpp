@@ -31,7 +31,8 @@ DailyRewardItemController& addDay(Node& week, int day) {
     cell.dayText = kit::text(card.child("Header"), "Text", label, kit::inked(kit::kBodySize));
     cell.tick = kit::spotlight(card, "Tick", label);
     cell.collected = kit::collectedVeil(card);
-    cell.onGranted.wire(card, [day](const Node& over) { kit::celebrate(over, DailyRewardController::kLadder[day]); });
+    cell.onGranted.wire(
+        card, [day](const Node& over) { kit::celebrate(over, DailyRewardController::kLadder[day]); });
     return cell;
 }
 

@@ -41,7 +41,8 @@ void buildOnlineGift(Node& root) {
 
     Node& well = kit::box(body, "Well", kit::kWellBox).stretched(0, 0, 0, kit::kButtonHeight + 10);
     Node& line = kit::row(well, "Gifts", kCellGap);
-    for (int index = 0; index < OnlineGiftList::kCount; ++index) gifts.items.emplace_back(addGift(line, index));
+    for (int index = 0; index < OnlineGiftList::kCount; ++index)
+        gifts.items.emplace_back(addGift(line, index));
 
     const kit::ClaimButtons buttons = kit::claimButtons(body, "OnlineGiftVideo", "OnlineGiftHint");
     gifts.collectButton = buttons.collectHolder;

@@ -50,6 +50,8 @@ void buildVideoReward(Node& root) {
     bonus.onGranted.wire(slots, [](const Node& over) { kit::celebrate(over, {}); });
 
     // The bonus is earned already, so the only way out takes it.
-    const auto collect = kit::button(kit::pulse(kit::buttonRow(body)), "collectButton", kit::Primary, "RewardCollect", "icon-gift");
-    kit::pressOnBackKey(*collect.sized({180, kit::kButtonHeight}).wire(bonus, &VideoRewardController::collectButton));
+    const auto collect = kit::button(kit::pulse(kit::buttonRow(body)), "collectButton", kit::Primary,
+                                     "RewardCollect", "icon-gift");
+    kit::pressOnBackKey(
+        *collect.sized({180, kit::kButtonHeight}).wire(bonus, &VideoRewardController::collectButton));
 }

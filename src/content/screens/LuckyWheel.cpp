@@ -16,8 +16,8 @@ SpinEngine::SequenceCurve motion() {
     return {{{0.4f, -180, Ease::InQuad}, {4.2f, -1260, Ease::OutCubic}}};
 }
 
-/// Places the last ticks a segment apart, like the pegs that pass the pointer. There are too few for every peg,
-/// so the earlier ones, which blur anyway, spread over the rest of the way.
+/// Places the last ticks a segment apart, like the pegs that pass the pointer. There are too few for every
+/// peg, so the earlier ones, which blur anyway, spread over the rest of the way.
 Curve tickTimes(const SpinEngine::SequenceCurve& motion) {
     constexpr int kLast = SpinController::kTicks - 1;
     constexpr float kSearchStep = 0.005f;
@@ -51,7 +51,8 @@ private:
         const float along = segments - std::floor(segments);
         const bool pegPassed = along < std::exchange(along_, along) - kContact;
         const float pushed = pegPassed ? 1 : clamp01(1 - (1 - along) / kContact);
-        node().setRotation(std::max(kFullBend * pushed, node().rotation() - kSpringBack * gameTime().delta()));
+        node().setRotation(
+            std::max(kFullBend * pushed, node().rotation() - kSpringBack * gameTime().delta()));
     }
 
     Ref<Node> disc_;
@@ -94,6 +95,7 @@ SpinController& makeSpinnable(Node& wheel) {
     spin.ItemSound = "pickup";
     spin.Scrolling = "wheel-tick";
     spin.SpinSoundCurve = tickTimes(engine.backupCurve);
-    spin.onPrizeWon.wire(wheel, [](const Node& over, int index) { kit::celebrate(over, SpinController::kPrizes[index]); });
+    spin.onPrizeWon.wire(
+        wheel, [](const Node& over, int index) { kit::celebrate(over, SpinController::kPrizes[index]); });
     return spin;
 }

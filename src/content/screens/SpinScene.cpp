@@ -42,7 +42,8 @@ Node& addShowable(Node& panel, std::string name, float height) {
 
 void addStock(Node& panel) {
     Node& well = kit::box(panel, "Stock", kit::kWellBox).pinned(anchor::kTop, {0, -82}).sized({254, 88});
-    kit::text(well, "Title", "SpinStock", kit::plain(kit::kDetailSize), theme::kMuted).pinned(anchor::kTop, {0, -13});
+    kit::text(well, "Title", "SpinStock", kit::plain(kit::kDetailSize), theme::kMuted)
+        .pinned(anchor::kTop, {0, -13});
     Node& items = kit::row(well, "Items", 10).at({0, -9});
     for (const auto& [type, kind] : {std::pair{"health", Reward::Kind::Health},
                                      {"superdamage", Reward::Kind::SuperDamage},
@@ -61,7 +62,8 @@ CountdownController& addCountdown(Node& panel) {
     Node& clock = kit::box(line, "Clock", kit::kWellBox).sized({92, 30});
     kit::icon(clock, "Icon", "icon-clock", 22).pinned(anchor::kLeft, {16, 0});
     auto& countdown = line.add<CountdownController>();
-    countdown.text = kit::text(clock, "Time", {}, kit::plain(16, anchor::kLeft), theme::kCoin).pinned(anchor::kLeft, {33, 0});
+    countdown.text = kit::text(clock, "Time", {}, kit::plain(16, anchor::kLeft), theme::kCoin)
+                         .pinned(anchor::kLeft, {33, 0});
     return countdown;
 }
 
@@ -70,9 +72,12 @@ void addSpinButtons(SpinRewardController& controls) {
     constexpr float kBetween = (kUpperButton + kLowerButton) / 2;
 
     controls.freeSpinButton = addShowable(panel, "Free", kBetween);
-    kit::text(*controls.freeSpinButton, "Ready", "SpinReady", kit::plain(16), theme::kCoin).at({0, kStatusHeight - kBetween});
-    const auto free = kit::button(kit::pulse(controls.freeSpinButton->addChild("Pulse")), "freeSpin", kit::Primary, "SpinFree");
-    kit::labelOf(free.sized({kSpinButtonSize.x, 84}).wire(controls, &SpinRewardController::freeSpin)).style = kit::inked(kit::kTitleSize);
+    kit::text(*controls.freeSpinButton, "Ready", "SpinReady", kit::plain(16), theme::kCoin)
+        .at({0, kStatusHeight - kBetween});
+    const auto free = kit::button(kit::pulse(controls.freeSpinButton->addChild("Pulse")), "freeSpin",
+                                  kit::Primary, "SpinFree");
+    kit::labelOf(free.sized({kSpinButtonSize.x, 84}).wire(controls, &SpinRewardController::freeSpin)).style =
+        kit::inked(kit::kTitleSize);
 
     controls.videoSpinButton = addShowable(panel, "Video", kUpperButton);
     kit::button(*controls.videoSpinButton, "videoSpin", kit::Video, "SpinVideo", "icon-video")
@@ -107,9 +112,10 @@ void buildSpinScene(Node& root) {
     addSpinButtons(controls);
 
     kit::walletCounters(stage.interface, kit::CounterUse::Shows);
-    kit::pressOnBackKey(*kit::iconButton(stage.interface, "backButton", kit::Secondary, "icon-home")
-                             .pinned(anchor::kTopRight, {-34, -32})
-                             .wire(stage.interface.add<SpinRewardSceneController>(), &SpinRewardSceneController::backButton));
+    kit::pressOnBackKey(
+        *kit::iconButton(stage.interface, "backButton", kit::Secondary, "icon-home")
+             .pinned(anchor::kTopRight, {-34, -32})
+             .wire(stage.interface.add<SpinRewardSceneController>(), &SpinRewardSceneController::backButton));
 }
 
 void buildSpinNotification(Node& root) {
