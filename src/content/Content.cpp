@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/BackgroundMusic.h"
+#include "content/fighters/Fighters.h"
 #include "content/kit/Motion.h"
 #include "content/popups/AchievementPopup.h"
 #include "content/popups/Leaderboard.h"
@@ -27,5 +28,7 @@ void registerContent() {
     registerRewards();
 
     world().addScene(scenes::kSelectCharacter, buildSelectCharacterScene);
+    figure::registerFighters();
+
     world().addScene(kFirstScene, buildStartScene);
 }

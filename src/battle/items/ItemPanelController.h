@@ -10,4 +10,5 @@ public:
     void takeShieldItem(Node& item, float duration);
     void takeFreezeItem(Node& item, float duration);
     void takeSuperArrowItem(Node& item, float duration);
+    void takeItem(Node& item, const Node& owner, float duration);
 };

@@ -5,7 +5,7 @@ namespace figure {
 std::span<const Character> characters() {
     // clang-format off
     static const Character table[] = {
-        {"none",      "rookie",    Color::hex(0x3B52D4), {Handling::Bow, "arrow"}},
+        {"none",      "rookie",    Color::hex(0x3B52D4), {Handling::Bow}},
         {"santa",     "santa",     Color::hex(0xE83B4E), {Handling::Lob, "gift-box"}},
         {"xcap",      "guardian",  Color::hex(0x12A5A0), {Handling::Flick}},
         {"witch",     "witch",     Color::hex(0x9447E0), {Handling::Flick, "held-card"}},

@@ -5,8 +5,6 @@
 #include "content/fighters/Weapons.h"
 #include "engine/math/Color.h"
 
-class Node;
-
 namespace figure {
 
 /// What a character has in its hand in the menus.

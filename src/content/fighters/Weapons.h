@@ -5,6 +5,8 @@
 
 #include "engine/math/Vec2.h"
 
+class Node;
+
 namespace figure {
 
 /// How a weapon is held and let go, which decides the fighter's clips.
@@ -33,6 +35,11 @@ struct Missile {
     /// For one that shatters.
     const char* shard = nullptr;
     const char* breakSound = nullptr;
+    /// Adds rules of its own to its finished template.
+    void (*finish)(Node& missile) = nullptr;
+
+    /// Of the shape with which it strikes, which reaches as far behind the centre as the tip is before it.
+    Vec2 size() const { return {2 * (tip.x - center.x), thickness}; }
 };
 
 /// What a super arrow makes of a shot.

@@ -12,18 +12,17 @@ public:
     Ref<Image> image;
     /// Its `PlayParticle` shows the break.
     Ref<Effect> BottleBreakAnimation;
+    /// Real seconds after its first frame in which nothing breaks.
+    double quietSeconds = 0.5;
 
     void StartShoot() { image->setEnabled(true); }
     void EndShoot() {
         image->setEnabled(false);
-        if (startTime_ && gameTime().realNow() - *startTime_ > kQuietSeconds)
+        if (startTime_ && gameTime().realNow() - *startTime_ > quietSeconds)
             BottleBreakAnimation->PlayParticle();
     }
 
 private:
-    /// Real seconds after its first frame in which nothing breaks.
-    static constexpr double kQuietSeconds = 0.5;
-
     void firstFrame() override { startTime_ = gameTime().realNow(); }
 
     std::optional<double> startTime_;
