@@ -1,0 +1,107 @@
+#include "content/arenas/Battlefield.h"
+
+#include "battle/ai/AutomaticSpawnController.h"
+#include "battle/ai/AutomaticStickmanController.h"
+#include "battle/arena/Walking.h"
+#include "battle/modes/BattleSceneController.h"
+#include "battle/rig/StickmanUpdater.h"
+#include "content/arenas/DragArea.h"
+#include "content/arenas/Scenery.h"
+
+namespace arena {
+namespace {
+
+/// The heights between which feet travel.
+struct Path {
+    float first;
+    float second;
+};
+
+/// A fighter with its health bar, above the middle of its perch.
+constexpr Vec2 kFighterRoom{80, 100};
+
+// Where feet are. Archers mostly shoot level, so their arrows only ever sink: wherever the two stand or walk,
+// the player has to be well below the archers' bows.
+constexpr Vec2 kPlayerPlace{-270, -130};
+constexpr Path kPlayerPath{-145, -25};
+constexpr Rect kArcherPlaces{{180, -80}, {320, 80}};
+constexpr Path kArcherPath{-55, 85};
+constexpr Rect kFrontArcherPlaces{{140, -55}, {205, 80}};
+constexpr Rect kRearArcherPlaces{{290, -55}, {325, 80}};
+/// For the archer of a tutorial.
+constexpr Vec2 kTargetPlace{250, -40};
+
+/// An archer who lobs never aims down: from afar that shot would pass under the player at any speed.
+constexpr float kLowestLob = 0.5f;
+/// Long enough for a ragdoll to follow its isle into the clouds.
+constexpr float kArcherRagdollSeconds = 3;
+
+StickmanUpdater& addHolder(Node& parent, std::string name, Vec2 feet) {
+    Node& node = parent.addChild(std::move(name)).pivoted(anchor::kBottom).sized(kFighterRoom);
+    node.setWorldPosition(feet);
+    auto& holder = node.add<StickmanUpdater>();
+    holder.watchRight = feet.x < 0;
+    return holder;
+}
+
+void addPath(Node& parent, Path heights) {
+    Node& path = parent.addChild(walking::kPathName);
+    for (const float y : {heights.first, heights.second})
+        path.addChild("Point").setWorldPosition({path.worldPosition().x, y});
+}
+
+/// A rectangle that holds a whole fighter wherever its feet are in `places`. Its origin is at the height of
+/// the world's, so that a path keeps its heights when it is copied from one area to another.
+Node& addArea(Node& parent, std::string name, const Rect& places, Side playerSide) {
+    const Vec2 size = places.size() + kFighterRoom;
+    Node& area = parent.addChild(std::move(name)).sized(size).pivoted({0.5f, -places.min.y / size.y});
+    return area.at(onSide(playerSide, {places.center().x, 0}));
+}
+
+StickmanUpdater& addArcherTemplate(Node& spawner, Side playerSide) {
+    StickmanUpdater& holder = addHolder(spawner, "Archer", onSide(playerSide, kTargetPlace));
+    holder.node().setActive(false);
+    holder.normalType = false;
+    holder.onDieDestroyTime = kArcherRagdollSeconds;
+    isle(holder);
+
+    auto& brain = holder.node().add<AutomaticStickmanController>();
+    brain.stickmanUpdater = holder;
+    brain.minNAngle = kLowestLob;
+    return holder;
+}
+
+}  // namespace
+
+PlayerTemplate playerTemplate(Node& parent, Side side) {
+    Node& root = parent.addChild("Player").stretched();
+    root.setActive(false);
+
+    StickmanUpdater& holder = addHolder(root, "Holder", onSide(side, kPlayerPlace));
+    holder.useArmor = holder.useTrialArmor = true;
+    holder.lowHealthAlert = true;
+    holder.onDieDestroyTime = -1;
+    tower(holder);
+    addPath(root, kPlayerPath);
+    return {root, holder, dragArea(root, holder)};
+}
+
+Battlefield battlefield(Node& world, BattleSceneController& scene, Side playerSide) {
+    killZones(world);
+
+    const PlayerTemplate player = playerTemplate(world, playerSide);
+    scene.playerPrefab = player.root;
+
+    Node& area = addArea(world, "Spawner", kArcherPlaces, playerSide);
+    StickmanUpdater& archer = addArcherTemplate(area, playerSide);
+    addPath(area, kArcherPath);
+    auto& spawner = area.add<AutomaticSpawnController>();
+    spawner.dieEvent.wire(scene, &BattleSceneController::addScore);
+
+    Node& areas = world.addChild(DifficultyLadder::kTwoSpawnersName);
+    addArea(areas, "Front", kFrontArcherPlaces, playerSide);
+    addArea(areas, "Rear", kRearArcherPlaces, playerSide);
+    return {player, spawner, archer};
+}
+
+}  // namespace arena

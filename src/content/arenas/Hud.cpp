@@ -1,0 +1,64 @@
+#include "content/arenas/Hud.h"
+
+#include "battle/items/CoinTakeController.h"
+#include "content/kit/Kit.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/StateAnimator.h"
+#include "engine/audio/AudioSource.h"
+
+namespace arena {
+namespace {
+
+constexpr float kScoreSize = 29;
+
+AnimationClip scoreJump() {
+    AnimationClip clip(Wrap::Hold);
+    clip.scale("Value", {{0, 1}, {0.08f, 1.45f, Ease::OutQuad}, {0.35f, 1, Ease::OutBack}})
+        .color("Value", {{0.2f, theme::kCoin}, {0.5f, theme::kWhite}});
+    return clip;
+}
+
+/// The coin spins where it appears, and drops its number as it leaves for the counter.
+AnimationClip coinFlourish() {
+    AnimationClip clip(Wrap::Hold);
+    clip.scaleXY("Coin", {{0.1f, {1, 1}},
+                          {0.25f, {0.1f, 1}, Ease::InSine},
+                          {0.4f, {1, 1}, Ease::OutSine},
+                          {0.55f, {0.1f, 1}, Ease::InSine},
+                          {0.7f, {1, 1}, Ease::OutSine}})
+        .opacity("number", {{0.65f, 1}, {0.85f, 0}});
+    return clip;
+}
+
+}  // namespace
+
+kit::Widget<ScoreBarController> scoreBanner(Node& parent, std::string name, const kit::Words& title) {
+    Node& banner = kit::picture(parent, std::move(name), "hud-score").pinned(anchor::kTop);
+    kit::text(banner, "Title", title, kit::plain(10), theme::kMuted).at({0, -9.5f});
+    kit::text(banner, "Value", {}, kit::inked(kScoreSize)).at({0, -29}).sized({88, 40});
+
+    auto& animator = banner.add<StateAnimator>(TimeBase::Real)
+                         .state("still")
+                         .state("jumping", scoreJump())
+                         .onTrigger(StateAnimator::kAny, "jumping", "scored");
+    auto& bar = banner.add<ScoreBarController>();
+    bar.onScored.wire(animator, &StateAnimator::trigger, "scored");
+    return bar;
+}
+
+kit::Widget<Button> cornerButton(Node& parent, std::string name, Sprite icon) {
+    const auto button = kit::iconButton(parent, std::move(name), kit::Secondary, icon);
+    kit::pressOnBackKey(*button);
+    return button.pinned(anchor::kTopRight, {-32, -32});
+}
+
+void buildCoinTake(Node& root) {
+    root.drawOrder = 10;
+    root.add<CoinTakeController>();
+    kit::icon(root, "Coin", "icon-coin", 28);
+    kit::text(root, "number", {}, kit::inked(kit::kButtonSize, anchor::kLeft), theme::kCoin).at({15, 0});
+    root.add<Animator>(coinFlourish());
+    root.add<AudioSource>("coin").playOnCreate = true;
+}
+
+}  // namespace arena

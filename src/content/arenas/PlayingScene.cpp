@@ -1,0 +1,30 @@
+#include "content/arenas/PlayingScene.h"
+
+#include "battle/modes/ContinueOffer.h"
+#include "battle/modes/GameOverMenuController.h"
+#include "battle/modes/PlayingSceneController.h"
+#include "battle/rig/StickmanUpdater.h"
+#include "content/arenas/Battlefield.h"
+#include "content/arenas/ContinueOffers.h"
+#include "content/arenas/GameOverMenu.h"
+#include "content/arenas/Hud.h"
+#include "content/arenas/PauseMenu.h"
+#include "content/arenas/Scenery.h"
+#include "content/kit/Kit.h"
+
+void buildPlayingScene(Node& root, arena::Side side) {
+    const kit::Stage stage = kit::stage(root, kit::Scenery::Battle);
+    auto& match = root.addChild("Match").add<PlayingSceneController>();
+
+    match.barrierPanel = arena::barrier(stage.world);
+    const arena::Battlefield field = arena::battlefield(stage.world, match, side);
+    field.archer.dieforCoin = true;
+
+    kit::coinCounter(stage.interface, kit::CounterUse::Battle);
+    match.scoreBar = arena::scoreBanner(stage.interface);
+
+    arena::pauseMenu(stage, match);
+    match.saveMeMenu = arena::coinOffer(stage.popups);
+    match.saveMeMenu2 = arena::diamondOffer(stage.popups);
+    match.gameOverMenu = arena::gameOverMenu(stage.popups, match);
+}
