@@ -2,6 +2,7 @@
 
 #include "content/BackgroundMusic.h"
 #include "content/fighters/Fighters.h"
+#include "content/arenas/Arenas.h"
 #include "content/kit/Motion.h"
 #include "content/popups/AchievementPopup.h"
 #include "content/popups/Leaderboard.h"
@@ -31,4 +32,5 @@ void registerContent() {
     figure::registerFighters();
 
     world().addScene(kFirstScene, buildStartScene);
+    registerArenas();
 }

@@ -2,8 +2,15 @@
 
 #include <algorithm>
 
+#include "battle/Stage.h"
+#include "battle/fighter/DragConsoleController.h"
+#include "battle/fighter/QuiverlingCharacter.h"
+#include "battle/fighter/QuiverlingController.h"
+#include "battle/rig/Bones.h"
+#include "battle/weapons/WeaponParts.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/Text.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -36,6 +43,18 @@ std::optional<Playtest::SeenButton> reach(const Node& node) {
         }
     }
     return std::nullopt;
+}
+
+Vec2 middleOf(const QuiverlingController& rig, bones::Bone bone) {
+    return rig.node().child(bones::segmentPath(bone)).get<Collider>().worldCenter();
+}
+
+/// Where the next missile is now.
+Vec2 bowOf(const QuiverlingController& rig) {
+    for (const WeaponGenerator* point : rig.arrowPosition) {
+        if (point) return centerOf(point->node());
+    }
+    return middleOf(rig, bones::Shoulder);
 }
 
 }  // namespace
@@ -74,5 +93,19 @@ std::vector<Playtest::SeenText> Playtest::texts() const {
 }
 
 std::vector<Playtest::SeenFighter> Playtest::fighters() const {
-    return {};
+    const auto controls = world().findAll<DragConsoleController>();
+    std::vector<SeenFighter> seen;
+    for (const QuiverlingController* rig : world().findAll<QuiverlingController>()) {
+        const QuiverlingCharacter* fighter = rig->parentCharacter;
+        // One that has not had its first frame is not ready.
+        if (!fighter && rig->alive) continue;
+        const auto steers = [&](const auto* control) { return control->archerCharacter == fighter; };
+        seen.push_back({.player = fighter && std::ranges::any_of(controls, steers),
+                        .alive = rig->alive,
+                        .health = fighter ? fighter->health().currentHealth : 0,
+                        .bow = bowOf(*rig),
+                        .chest = middleOf(*rig, bones::BackBone),
+                        .head = middleOf(*rig, bones::Head)});
+    }
+    return seen;
 }

@@ -5,8 +5,10 @@
 #include "battle/arena/Walking.h"
 #include "battle/modes/BattleSceneController.h"
 #include "battle/rig/StickmanUpdater.h"
-#include "content/arenas/DragArea.h"
 #include "content/arenas/Scenery.h"
+#include "content/fighters/DragArea.h"
+#include "content/kit/Surfaces.h"
+#include "engine/ui/Canvas.h"
 
 namespace arena {
 namespace {
@@ -83,7 +85,12 @@ PlayerTemplate playerTemplate(Node& parent, Side side) {
     holder.onDieDestroyTime = -1;
     tower(holder);
     addPath(root, kPlayerPath);
-    return {root, holder, dragArea(root, holder)};
+
+    DragConsoleController& drag = figure::dragArea(root);
+    drag.stickman = holder;
+    // Over the clouds, and under the buttons.
+    drag.node().add<Canvas>(static_cast<int>(kit::Sheet::Interface) - 1);
+    return {root, holder, drag};
 }
 
 Battlefield battlefield(Node& world, BattleSceneController& scene, Side playerSide) {

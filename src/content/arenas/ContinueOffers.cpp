@@ -21,14 +21,16 @@ class CountdownRing : public Component {
         if (!counter) return;
         get<Image>().fillAmount = clamp01(counter->currentTime / counter->duration);
         const int second = static_cast<int>(counter->currentTime);
-        if (second != std::exchange(second_, second) && second < kTickingSeconds) SoundController::play("tick");
+        if (second != std::exchange(second_, second) && second < kTickingSeconds)
+            SoundController::play("tick");
     }
 
     int second_ = -1;
 };
 
 void addDial(Node& body) {
-    Node& dial = kit::box(body, "Time", {theme::kWell, theme::kWell, kInfinity, theme::kInk, theme::kOutline});
+    Node& dial =
+        kit::box(body, "Time", {theme::kWell, theme::kWell, kInfinity, theme::kInk, theme::kOutline});
     dial.pinned(anchor::kTop, {0, -kDialSize / 2 - 2}).sized({kDialSize, kDialSize});
     const BoxStyle ring{Color::clear(), Color::clear(), kInfinity, kit::Primary.top, kRingWidth};
     Node& hand = kit::box(dial, "Ring", ring).stretched(5);
@@ -53,7 +55,8 @@ OfferParts<Offer> addOffer(Node& popups, std::string name, const kit::Words& pit
     auto& offer = root.add<Offer>();
 
     addDial(body);
-    kit::text(body, "Pitch", pitch, kit::plain(kit::kBodySize), theme::kCream).pinned(anchor::kBottom, {0, 70});
+    kit::text(body, "Pitch", pitch, kit::plain(kit::kBodySize), theme::kCream)
+        .pinned(anchor::kBottom, {0, 70});
 
     const Vec2 right{(kButtonSize.x + theme::kCardGap) / 2, kButtonSize.y / 2};
     const auto buy = kit::button(body, std::move(buyName), kit::Buy, {}, currency);

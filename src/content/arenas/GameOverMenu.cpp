@@ -29,7 +29,8 @@ void addScore(Node& param) {
 }
 
 Node& addLine(Node& param, std::string name, const kit::Words& title, Sprite icon, Vec2 corner) {
-    Node& well = kit::box(param, std::move(name), kit::kWellBox).sized(kLineSize).pivoted(corner).pinned(corner);
+    Node& well =
+        kit::box(param, std::move(name), kit::kWellBox).sized(kLineSize).pivoted(corner).pinned(corner);
     kit::icon(well, "Icon", icon, 42).pinned(anchor::kLeft, {28, 0});
     kit::text(well, "Title", title, kit::plain(kit::kDetailSize, anchor::kLeft), theme::kMuted)
         .pinned(anchor::kLeft, {56, 14});
@@ -42,7 +43,8 @@ Node& addLine(Node& param, std::string name, const kit::Words& title, Sprite ico
 
 void addButtons(Node& body, GameOverMenuController& menu, BattleSceneController& scene) {
     Node& buttons = kit::buttonRow(body);
-    const auto home = kit::iconButton(buttons, "toStartMenu", kit::Secondary, "icon-home", kit::kButtonHeight, 13);
+    const auto home =
+        kit::iconButton(buttons, "toStartMenu", kit::Secondary, "icon-home", kit::kButtonHeight, 13);
     kit::pressOnBackKey(*home.wire(scene, &BattleSceneController::toStartMenu));
     kit::iconButton(buttons, "ShareButton", kit::Secondary, "icon-leaderboard", kit::kButtonHeight, 13)
         .wire(menu, &GameOverMenuController::ShareButton);

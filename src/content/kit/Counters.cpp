@@ -22,8 +22,9 @@ constexpr BoxStyle kCapsule{theme::kWell, theme::kWell, kInfinity, theme::kInk, 
 Node& counter(Node& parent, std::string name, const CounterLook& look, CounterUse use) {
     Node& node = parent.addChild(std::move(name)).sized({look.width, 40});
     node.pinned(anchor::kTopLeft, {look.left + look.width / 2, -30});
-    box(node, "Capsule", kCapsule).stretched(10, 5, 0, 5);
+    // The battle's coins fly to the first image.
     const auto emblem = icon(node, "Icon", look.sprite, 40).pinned(anchor::kLeft, {16, 0});
+    box(node, "Capsule", kCapsule).stretched(10, 5, 0, 5);
     const auto number = text(node, "Number", {}, plain(kButtonSize, anchor::kLeft), look.color);
     number.stretched(37, 0, use == CounterUse::OpensShop ? 28 : 10, 0);
 
