@@ -86,8 +86,7 @@ PlayerTemplate playerTemplate(Node& parent, Side side) {
     tower(holder);
     addPath(root, kPlayerPath);
 
-    DragConsoleController& drag = figure::dragArea(root);
-    drag.stickman = holder;
+    DragConsoleController& drag = figure::dragArea(root, holder);
     // Over the clouds, and under the buttons.
     drag.node().add<Canvas>(static_cast<int>(kit::Sheet::Interface) - 1);
     return {root, holder, drag};
