@@ -87,9 +87,9 @@ void addConfetti(Node& burst) {
 
 void addRisingPrize(Node& burst, const Reward& reward) {
     Node& prize = burst.addChild("Prize");
-    icon(prize, "Glow", "glow", 230)->color = theme::kCream;
-    spin(icon(prize, "Rays", "rays", 210), 5).get<Image>().color = Primary.top;
-    rewardView(prize, reward, {190, 90});
+    spin(icon(prize, "Rays", "rays", 250), 5).get<Image>().color = Primary.top;
+    box(prize, "Medal", {theme::kRim, theme::kPanel, kInfinity, Primary.top, 4}).sized({124, 124});
+    rewardView(prize, reward, {88, 88});
     prize.add<Animator>(AnimationClip(Wrap::Hold)
                             .scale("", {{0, 0.3f}, {0.3f, 1, Ease::OutBack}, {1.1f, 1.05f}, {1.4f, 0.6f}})
                             .offset("", {{0, {}}, {1.4f, {0, 26}, Ease::OutQuad}})
@@ -150,7 +150,8 @@ Node& rewardView(Node& parent, const Reward& reward, Vec2 area) {
 Node& rewardCard(Node& parent, std::string name, const Reward& reward, Vec2 size) {
     Node& card = box(parent, std::move(name), kCardBox).sized(size);
     header(card, "Header");
-    Node& window = showcase(card, "Window", lookOf(reward.shares().back().kind).sky)
+    const std::vector<Reward::Share> shares = reward.shares();
+    Node& window = showcase(card, "Window", lookOf(shares.at(shares.size() / 2).kind).sky)
                        .stretched(kCardPadding, kHeaderHeight, kCardPadding, kCardPadding);
     rewardView(window, reward, size - Vec2{2 * kCardPadding + 8, kHeaderHeight + kCardPadding + 12});
     return card;

@@ -19,6 +19,7 @@ OnlineGiftItemController& addGift(Node& gifts, int index) {
     Node& slot = gifts.addChild(fmt::format("Gift{}", index + 1)).sized(kCardSize + Vec2{0, kStatusHeight});
     Node& face = kit::popIn(slot, index).addChild("Cell").stretched();
     Node& card = kit::rewardCard(face, "Card", gift, kCardSize).at({0, kStatusHeight / 2});
+    card.child("Window/Rays").setActive(false);  // They would shine through a dimmed picture.
     kit::text(card.child("Header"), "Description", kit::nameOf(gift.shares().front().kind), kit::inked(14))
         .stretched();
 

@@ -74,10 +74,9 @@ void addSpinButtons(SpinRewardController& controls) {
     controls.freeSpinButton = addShowable(panel, "Free", kBetween);
     kit::text(*controls.freeSpinButton, "Ready", "SpinReady", kit::plain(16), theme::kCoin)
         .at({0, kStatusHeight - kBetween});
-    const auto free = kit::button(kit::pulse(controls.freeSpinButton->addChild("Pulse")), "freeSpin",
-                                  kit::Primary, "SpinFree");
-    kit::labelOf(free.sized({kSpinButtonSize.x, 84}).wire(controls, &SpinRewardController::freeSpin)).style =
-        kit::inked(kit::kTitleSize);
+    Node& pulsing = kit::pulse(controls.freeSpinButton->addChild("Pulse"));
+    Node& free = kit::blankButton(pulsing, "freeSpin", kit::Primary, {kSpinButtonSize.x, 88}, 18, 8).wire(controls, &SpinRewardController::freeSpin);
+    kit::text(free.child("Label"), "Text", "SpinFree", kit::inked(34)).stretched();
 
     controls.videoSpinButton = addShowable(panel, "Video", kUpperButton);
     kit::button(*controls.videoSpinButton, "videoSpin", kit::Video, "SpinVideo", "icon-video")

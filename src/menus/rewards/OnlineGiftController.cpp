@@ -2,6 +2,8 @@
 
 #include "core/services/GlobalFunction.h"
 #include "core/util/UniGOFunc.h"
+#include "engine/scene/World.h"
+#include "menus/rewards/OnlineGiftButtonController.h"
 #include "menus/rewards/OnlineGiftItemController.h"
 #include "menus/rewards/OnlineGiftList.h"
 #include "menus/rewards/OnlineGiftPref.h"
@@ -42,6 +44,7 @@ void OnlineGiftController::collectNext() {
     OnlineGiftPref::addGiftID();
     OnlineGiftPref::resetOnlineGiftTime();
     items.at(gift)->onGranted();
+    for (auto* button : world().findAll<OnlineGiftButtonController>()) button->UpdateUI();
 }
 
 void OnlineGiftController::refresh(bool freeButton) {
