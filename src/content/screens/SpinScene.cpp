@@ -75,7 +75,8 @@ void addSpinButtons(SpinRewardController& controls) {
     kit::text(*controls.freeSpinButton, "Ready", "SpinReady", kit::plain(16), theme::kCoin)
         .at({0, kStatusHeight - kBetween});
     Node& pulsing = kit::pulse(controls.freeSpinButton->addChild("Pulse"));
-    Node& free = kit::blankButton(pulsing, "freeSpin", kit::Primary, {kSpinButtonSize.x, 88}, 18, 8).wire(controls, &SpinRewardController::freeSpin);
+    Node& free = kit::blankButton(pulsing, "freeSpin", kit::Primary, {kSpinButtonSize.x, 88}, 18, 8)
+                     .wire(controls, &SpinRewardController::freeSpin);
     kit::text(free.child("Label"), "Text", "SpinFree", kit::inked(34)).stretched();
 
     controls.videoSpinButton = addShowable(panel, "Video", kUpperButton);
