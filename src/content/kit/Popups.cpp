@@ -89,4 +89,10 @@ void pressOnBackKey(Button& button) {
     });
 }
 
+Widget<Button> homeButton(Node& sheet, std::string name) {
+    const auto home = iconButton(sheet, std::move(name), Secondary, "icon-home");
+    pressOnBackKey(*home);
+    return home.pinned(anchor::kTopRight, {-34, -32});
+}
+
 }  // namespace kit

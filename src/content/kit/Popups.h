@@ -31,4 +31,7 @@ void closable(Popup& popup);
 /// Lets the back key press a button. Of several on screen, it is that which appeared last.
 void pressOnBackKey(Button& button);
 
+/// The way out of a menu scene, in its top right corner, which the back key presses too. It is not wired yet.
+Widget<Button> homeButton(Node& sheet, std::string name);
+
 }  // namespace kit

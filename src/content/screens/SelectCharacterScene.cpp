@@ -87,7 +87,5 @@ void buildSelectCharacterScene(Node& root) {
     selection.ScrollView->CharacterView = view;
 
     kit::walletCounters(sheet, kit::CounterUse::OpensShop);
-    kit::pressOnBackKey(*kit::iconButton(sheet, "BackButton", kit::Secondary, "icon-home")
-                             .pinned(anchor::kTopRight, {-34, -32})
-                             .wire(selection, &Selection::BackButton));
+    kit::homeButton(sheet, "BackButton").wire(selection, &Selection::BackButton);
 }

@@ -112,10 +112,8 @@ void buildSpinScene(Node& root) {
     addSpinButtons(controls);
 
     kit::walletCounters(stage.interface, kit::CounterUse::Shows);
-    kit::pressOnBackKey(
-        *kit::iconButton(stage.interface, "backButton", kit::Secondary, "icon-home")
-             .pinned(anchor::kTopRight, {-34, -32})
-             .wire(stage.interface.add<SpinRewardSceneController>(), &SpinRewardSceneController::backButton));
+    kit::homeButton(stage.interface, "backButton")
+        .wire(stage.interface.add<SpinRewardSceneController>(), &SpinRewardSceneController::backButton);
 }
 
 void buildSpinNotification(Node& root) {
