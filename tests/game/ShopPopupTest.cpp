@@ -1,3 +1,6 @@
+#include "battle/fighter/QuiverlingCharacter.h"
+#include "battle/modes/PlayingSceneController.h"
+#include "battle/rig/StickmanUpdater.h"
 #include "battle/weapons/ArrowController.h"
 #include "core/catalogue/WeaponPref.h"
 #include "core/scene/BackgroundAudioController.h"
@@ -80,6 +83,26 @@ TEST_F(Shop, AWeaponIsBoughtOnceEquippedAndKept) {
     EXPECT_EQ(WeaponPref::GetNextUseWeapon(), 0);
     EXPECT_EQ(GamePref::getCoin(), 120'000);
     EXPECT_TRUE(closeReloads());
+}
+
+TEST_F(Shop, WhatWasBoughtGoesIntoTheNextBattle) {
+    setWallet(37'500, 0);
+    SceneManager::SelectCharacter(true);
+    game->wait(0.5f);
+    open("Weapons");
+    tap("StickmanAxe/Locked/Buy");
+    switchTo("Characters");
+    tap("santa/Unlock/buy");
+    EXPECT_TRUE(closeReloads());
+    EXPECT_EQ(textAt("Content/Name"), "SANTA");
+
+    tap("Play");
+    const auto& battle = PlayingSceneController::instance;
+    ASSERT_TRUE(waitUntil([&] { return battle && battle->player; }));
+    game->wait(1);
+    snapshot("battle-with-purchases");
+    EXPECT_EQ(Ref(battle->player->node().findAbove<StickmanUpdater>())->stickmanName, "StickmanAxe");
+    EXPECT_THAT(game->fighters(), Contains(testing::Field(&Playtest::SeenFighter::health, 110)));
 }
 
 TEST_F(Shop, CharactersAreUnlockedInThreeWaysAndLastAYear) {

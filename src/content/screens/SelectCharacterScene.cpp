@@ -16,7 +16,7 @@ namespace {
 using Selection = SelectCharacterController;
 
 constexpr Vec2 kFeetAt{-205, -22};
-constexpr float kFigureScale = 1.75f;
+constexpr float kFigureScale = 1.68f;
 constexpr Vec2 kPanelAt{150, 42};
 constexpr Vec2 kPanelSize{384, 252};
 constexpr float kButtonsHeight = 52;

@@ -6,6 +6,7 @@
 #include "core/scene/GameLanguage.h"
 #include "core/ui/timers/CountdownController.h"
 #include "engine/animation/StateAnimator.h"
+#include "menus/offers/BuyArmorNotificationController.h"
 #include "menus/rewards/SpinController.h"
 #include "menus/rewards/SpinItemViewController.h"
 #include "menus/rewards/SpinNotificationController.h"
@@ -114,6 +115,7 @@ void buildSpinScene(Node& root) {
     kit::walletCounters(stage.interface, kit::CounterUse::Shows);
     kit::homeButton(stage.interface, "backButton")
         .wire(stage.interface.add<SpinRewardSceneController>(), &SpinRewardSceneController::backButton);
+    stage.interface.add<BuyArmorNotificationShow>();
 }
 
 void buildSpinNotification(Node& root) {

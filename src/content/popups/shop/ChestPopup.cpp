@@ -16,7 +16,7 @@ constexpr Vec2 kChestOpenAt{0, -88};
 constexpr Vec2 kRewardAt{0, 94};
 constexpr Vec2 kOpenAt{0, -140};
 /// Below the shop's buttons, so that a double tap does not buy another chest.
-constexpr Vec2 kCollectAt{0, -191};
+constexpr Vec2 kCollectAt{0, -194};
 constexpr Vec2 kButtonSize{170, 50};
 constexpr float kClosedScale = 2.3f;
 constexpr float kOpenScale = 1.7f;
