@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/standins/StandInConfiguration.h"
 #include "app/standins/StandInGameServices.h"
 #include "app/standins/StandInSocialNetwork.h"
 #include "app/standins/StandInVideos.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 #include "menus/start/GameMenus.h"
+#include "online/lobby/OnlinePlay.h"
 
 namespace {
 
@@ -32,7 +34,9 @@ struct Game::Services {
     StandInVideos videos;
     StandInGameServices gameServices;
     StandInSocialNetwork socialNetwork;
+    StandInConfiguration configuration;
     GameMenus menus;
+    OnlinePlay onlinePlay{settings};
 };
 
 Game::Game(const Settings& settings, EngineSetup setup) : services_(std::make_unique<Services>(settings)) {

@@ -1,8 +1,8 @@
 #include "content/Content.h"
 
 #include "content/BackgroundMusic.h"
-#include "content/fighters/Fighters.h"
 #include "content/arenas/Arenas.h"
+#include "content/fighters/Fighters.h"
 #include "content/kit/Motion.h"
 #include "content/popups/AchievementPopup.h"
 #include "content/popups/Leaderboard.h"
@@ -12,6 +12,7 @@
 #include "content/screens/CharacterPictures.h"
 #include "content/screens/SelectCharacterScene.h"
 #include "content/screens/StartScene.h"
+#include "content/screens/lobby/LobbyScene.h"
 #include "core/scene/SceneManager.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
@@ -22,6 +23,7 @@ void registerContent() {
 
     registerCharacterPictures();
     registerShopPopups();
+    registerLobby();
     resources().addTemplate("Background Music", buildBackgroundMusic);
     resources().addTemplate("Achievement", buildAchievementPopup);
     resources().addTemplate(Leaderboard::kTemplate, buildLeaderboard);

@@ -17,6 +17,10 @@ void keepCountry(const std::string& answer) {
 
 }  // namespace
 
+bool FOnUsername::isValid(const std::string& username) {
+    return !RE2::FullMatch(username, R"([\s\p{Z}]*)");
+}
+
 std::string FOnUsername::getUsername() {
     return kUsername.getValue();
 }

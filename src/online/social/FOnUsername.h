@@ -7,6 +7,8 @@ struct FOnUsername {
     static constexpr char usernameKey[] = "OnlineUsername";
     static constexpr char countryIDKey[] = "CountryID";
 
+    /// Any text will do that is more than white space, of whatever script.
+    static bool isValid(const std::string& username);
     /// Empty until one is chosen.
     static std::string getUsername();
     static void setUsername(const std::string& username);
