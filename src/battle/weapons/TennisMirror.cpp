@@ -34,7 +34,7 @@ Routine TennisMirror::bounce(Contact coll, float lifetime) {
     auto& body = get<RigidBody>();
     const Vec2 normal = coll.points.front().normal;
     const Vec2 back = coll.relativeVelocity * (kRebound * body.gravityScale * liveliness);
-    body.velocity = reflected(back, {normal.y, normal.x});
+    body.velocity = reflected(back, normal.perpendicular());
     body.type = BodyType::Dynamic;
     body.simulated = true;
     remove();

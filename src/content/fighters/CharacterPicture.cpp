@@ -2,15 +2,22 @@
 
 #include "content/fighters/Costume.h"
 #include "content/fighters/HeldWeapon.h"
+#include "content/fighters/Missiles.h"
 #include "content/fighters/Moves.h"
+#include "engine/ui/Canvas.h"
 
 namespace figure {
 namespace {
 
+// Seconds into the flourish, whose shot is slower than in battle.
+constexpr float kRaised = 0.25f, kWoundUp = 0.6f, kShot = 0.8f;
+constexpr float kSlowMotion = 1.5f;
+constexpr float kAimedAt = 14;
+
 /// At ease, the knees give a little with each breath.
 FigurePose resting(const FigurePose& ready, float phase) {
     FigurePose pose = breathing(ready, phase);
-    return pose.stand(pose.hips + Vec2{0, pose.breath * 0.6f - 0.9f});
+    return pose.stand(pose.hips + Vec2{0, pose.breath * 0.5f - 0.4f});
 }
 
 /// The same directions, by the shortest turns from those of `last`.
@@ -22,8 +29,7 @@ FigurePose nearest(FigurePose pose, const FigurePose& last) {
 }
 
 /// Sinks back into the wind-up, holds it, and lunges through the shot.
-AnimationClip flourish(const Moves& moves, const std::string& missile) {
-    constexpr float kRaised = 0.25f, kWoundUp = 0.6f, kShot = 0.8f, kSlowMotion = 1.5f, kAimedAt = 14;
+PoseKeys flourish(const Moves& moves) {
     constexpr Vec2 kCrouch{-4, -3}, kLunge{4, -2};
     const FigurePose rest = resting(moves.ready, 0);
     const auto shifted = [&](const FigurePose& pose, Vec2 shift) {
@@ -35,40 +41,60 @@ AnimationClip flourish(const Moves& moves, const std::string& missile) {
         keys.push_back({mix(kRaised, kWoundUp, power), shifted(pose, kCrouch * power),
                         power == 0 ? Ease::InOutSine : ease});
     }
-    const float length = moves.shot.back().time;
     for (const auto& [time, pose, ease] : moves.shot)
         keys.push_back({kShot + time * kSlowMotion, shifted(pose, time == 0 ? kCrouch : kLunge), ease});
-    const float end = kShot + length * kSlowMotion;
-    keys.push_back({end + kRaised, rest, Ease::InOutSine});
+    keys.push_back({keys.back().time + kRaised, rest, Ease::InOutSine});
+    return keys;
+}
 
-    AnimationClip clip = poseClip(keys, kWholeBody);
-    const float release = kShot + moves.releaseTime * kSlowMotion;
-    clip.scale(missile, {{0, 1}, {release, 0, Ease::Step}, {end, 0}, {end + kRaised, 1, Ease::OutBack}});
-    return clip;
+/// The child "Shot" flies a short way, which keeps it on a card, and is gone.
+void sendOff(AnimationClip& clip, float release, float whirl) {
+    constexpr float kFlight = 0.3f;
+    constexpr Vec2 kStart{40, 66};
+    const float end = release + kFlight;
+    clip.position("Shot", {{release, kStart}, {end, kStart + Vec2{50, 0}.rotated(kAimedAt), Ease::OutQuad}})
+        .rotation("Shot", {{release, kAimedAt}, {end, kAimedAt - whirl * kFlight}})
+        .opacity("Shot", {{0, 0}, {release, 1, Ease::Step}, {end, 0, Ease::InQuad}});
+}
+
+Weapon asWeapon(const Prop& prop) {
+    if (prop.handling == Handling::Bow) return weapons().front();
+    const bool tumbles = prop.handling == Handling::Overarm || prop.handling == Handling::Lob;
+    return {.handling = prop.handling, .missile = {.sprite = prop.sprite, .whirl = tumbles ? 500.f : 0}};
 }
 
 }  // namespace
 
 SkeletonAnimator& characterPicture(Node& parent, int character, std::optional<int> weapon) {
     const Character& row = characters()[character];
-    const Weapon prop{.handling = row.prop.handling, .missile = {.sprite = row.prop.sprite}};
-    const Weapon& held = weapon                           ? weapons().at(*weapon)
-                         : prop.handling == Handling::Bow ? weapons().front()
-                                                          : prop;
+    const Weapon held = weapon ? weapons().at(*weapon) : asWeapon(row.prop);
+    const bool keepsHold = !weapon && row.prop.shot;
     const Moves moves = movesOf(held.handling);
 
     Node& rig = parent.addChild("Figure");
     buildSkeleton(rig);
     addBody(rig, row.color);
     addCostume(rig, row);
-    const std::string missile = hold(rig, held).path().substr(rig.path().size() + 1);
+    const std::string inHand = hold(rig, held).path().substr(rig.path().size() + 1);
     applyPose(rig, moves.ready);
+    Node& shot = rig.addChild("Shot");
+    shot.drawOrder = kOverlay;
+    shot.add<OpacityGroup>().alpha = 0;
+    addMissilePicture(shot, keepsHold ? Missile{.sprite = row.prop.shot} : held.missile, false);
+
+    const auto rest = [&](float phase) { return resting(moves.ready, phase); };
+    AnimationClip idle = poseClip(sampled(kBreathSeconds, rest), kWholeBody);
+    idle.scale(inHand, {{0, 1}}).opacity("Shot", {{0, 0}});
+
+    AnimationClip skill = poseClip(flourish(moves), kWholeBody);
+    const float release = kShot + moves.releaseTime * kSlowMotion, end = skill.length();
+    sendOff(skill, release, held.missile.whirl);
+    if (!keepsHold)
+        skill.scale(inHand, {{0, 1}, {release, 0, Ease::Step}, {end - kRaised, 0}, {end, 1, Ease::OutBack}});
 
     auto& animator = rig.add<SkeletonAnimator>();
     animator.UseTimeScale = false;
-    const auto rest = [&](float phase) { return resting(moves.ready, phase); };
-    animator.addClip("iddle", poseClip(sampled(kBreathSeconds, rest), kWholeBody).scale(missile, {{0, 1}}));
-    animator.addClip("skill", flourish(moves, missile));
+    animator.addClip("iddle", std::move(idle)).addClip("skill", std::move(skill));
     animator.setAnimation(0, "iddle", true);
     return animator;
 }

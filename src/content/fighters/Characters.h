@@ -3,6 +3,7 @@
 #include <span>
 
 #include "content/fighters/Weapons.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/math/Color.h"
 
 namespace figure {
@@ -12,6 +13,8 @@ struct Prop {
     Handling handling = Handling::Overarm;
     /// Without one the hand is empty.
     const char* sprite = nullptr;
+    /// What its flourish sends off. Without one it throws what it holds.
+    const char* shot = nullptr;
 };
 
 struct Character {
@@ -28,6 +31,9 @@ struct Character {
     const Weapon* specialWeapon = nullptr;
     /// Adds its skill to its finished template.
     void (*addSkill)(Node& fighter) = nullptr;
+
+    /// Its own version of the sound "behit" or "die", or else the common one.
+    AudioClip voice(const std::string& cry) const;
 };
 
 /// In the order of the character catalogue.

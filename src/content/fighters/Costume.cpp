@@ -1,7 +1,6 @@
 #include "content/fighters/Costume.h"
 
 #include "content/fighters/Face.h"
-#include "content/fighters/Skeleton.h"
 #include "content/kit/Labels.h"
 
 namespace figure {
@@ -75,13 +74,19 @@ Color farShade(Color color) {
     return mix(color, theme::kInk, kFarInk);
 }
 
+std::vector<std::pair<Bone, Color>> colorsOf(const Character& character) {
+    const Color far = farShade(character.color);
+    return {{Bone::Pelvis, character.color}, {Bone::RightArm, far}, {Bone::RightThigh, far}};
+}
+
 void addBody(Node& rig, Color color) {
     for (const BoneShape& shape : boneShapes()) {
         if (shape.bone == Bone::Head || shape.bone == Bone::Hand) continue;
         addLimb(rig, shape, kLimbThickness, shadeOf(shape, color));
         if (catchesLight(shape.bone)) addHighlight(rig, shape);
     }
-    addFist(rig.child(gripPath(Bone::LeftWrist)), color);
+    for (Bone wrist : {Bone::LeftWrist, Bone::RightWrist})
+        addFist(rig.child(gripPath(wrist)), shadeOf(shapeOf(wrist), color));
 
     Node& head = addHead(rig, "plain-head", "plain-face-ko");
     head.get<Image>().color = color;
@@ -101,7 +106,7 @@ std::vector<Node*> addCostume(Node& rig, const Character& character) {
     wear("forearm", Bone::LeftWrist, hand, 0, kGauntlet);
     if (!character.giant) return pieces;
 
-    wear("forearm", Bone::RightWrist, hand, 0, kFarLimb);
+    wear("forearm", Bone::RightWrist, hand, 0, kHand);
     for (const BoneShape& shape : boneShapes()) {
         if (shape.bone != Bone::Head && shape.bone != Bone::Hand)
             pieces.push_back(&addLimb(rig, shape, kGiantThickness, shadeOf(shape, character.color)));

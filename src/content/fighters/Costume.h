@@ -3,11 +3,15 @@
 #include <vector>
 
 #include "content/fighters/Characters.h"
+#include "content/fighters/Skeleton.h"
 
 namespace figure {
 
 /// The colour of the limbs behind the body.
 Color farShade(Color color);
+
+/// Each colour holds from its bone down, as far as a later one does not.
+std::vector<std::pair<Bone, Color>> colorsOf(const Character& character);
 
 /// Draws a skeleton as a plain figure of one colour.
 void addBody(Node& rig, Color color);

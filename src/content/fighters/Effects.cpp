@@ -74,7 +74,9 @@ void buildFreeze(Node& root) {
     kit::picture(root, "Ice", "ice-block");
     auto& shards = addShards(root, "shard-ice", "thaw");
     shards.node().at(kMiddleOfFighter);
-    shards.get<ParticleSystem>().area = kFigureSize;
+    auto& pieces = shards.get<ParticleSystem>();
+    pieces.area = kFigureSize;
+    pieces.size = {11, 22};
 
     std::vector<Keyframe<float>> shudder{{kEnd - 0.5f, 0}};
     for (int i = 9; i >= 0; --i)

@@ -21,8 +21,7 @@
 namespace figure {
 namespace {
 
-/// Nobody but the computer's archers goes undressed.
-constexpr Color kPlainColor = Color::hex(0xD8406E);
+constexpr Color kPlainColor = Color::hex(0x7A6FB0);
 constexpr float kPlainHealth = 100;
 constexpr float kBlendSeconds = 0.16f;
 constexpr char kGuideDot[] = "GuideDot";
@@ -47,7 +46,7 @@ void addClips(Node& rig, const Moves& moves) {
 
 /// It hangs on the aiming bone, where the missiles leave, and so outlasts a change of weapon.
 void addGuide(Node& rig) {
-    Node& node = rig.child(segmentPath(Bone::Hand)).addChild("Guide").at({30, 0});
+    Node& node = rig.child(segmentPath(Bone::Hand)).addChild("Guide").at({32, 0});
     node.drawOrder = kOverlay;
     node.setActive(false);
     auto& guide = node.add<BowGuideController>();
@@ -82,17 +81,6 @@ void buildWeaponTemplate(Node& root, const Weapon& weapon) {
     if (weapon.handling == Handling::Bow) root.name += " Archer";
 }
 
-void markColors(Node& rig, Color color) {
-    rig.child(bones::path(Bone::Pelvis)).add<StickmanColorChange>(color);
-    for (Bone limb : {Bone::RightArm, Bone::RightThigh})
-        rig.child(bones::path(limb)).add<StickmanColorChange>(farShade(color));
-}
-
-AudioClip voiceOf(const Character& character, const std::string& cry) {
-    const std::string own = cry + "-" + character.name;
-    return AudioClip::exists(own) ? own : cry;
-}
-
 }  // namespace
 
 QuiverlingCharacter& buildFighter(Node& root, const Weapon& weapon) {
@@ -114,14 +102,15 @@ void buildCharacter(Node& root, const Character& character) {
     auto& fighter =
         buildFighter(root, character.specialWeapon ? *character.specialWeapon : weapons().front());
     Node& rig = root.child(bones::kRigRoot);
-    markColors(rig, character.color);
+    for (const auto& [bone, color] : colorsOf(character))
+        rig.child(bones::path(bone)).add<StickmanColorChange>(color);
     for (Node* piece : addCostume(rig, character)) piece->add<ArmorUpdateRegister>();
 
     for (const auto& armor : ShopArmorList::armors()) {
         if (armor.ID == character.ID) fighter.health().maximumHealth += armor.boostHealth;
     }
-    fighter.beHitSound = voiceOf(character, "behit");
-    fighter.dieSound = voiceOf(character, "die");
+    fighter.beHitSound = character.voice("behit");
+    fighter.dieSound = character.voice("die");
     if (character.addSkill) character.addSkill(root);
 }
 

@@ -35,8 +35,10 @@ public:
 
     void aim() {
         turn(Bone::Shoulder, [](auto& pose) { return pose.chest; });
-        turn(Bone::Neck, [](auto& pose) { return pose.head / 2; });
-        turn(Bone::Head, [](auto& pose) { return pose.head / 2; });
+        // The neck takes the head out of the way, and the head turns part of that back to keep the eyes on
+        // the aim.
+        turn(Bone::Neck, [](auto& pose) { return pose.head * 1.3f; });
+        turn(Bone::Head, [](auto& pose) { return pose.head * -0.3f; });
         turn(Bone::Hand, [](auto& pose) { return pose.aim - pose.chest - kUpright; });
     }
 

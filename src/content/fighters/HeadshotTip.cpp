@@ -37,7 +37,7 @@ class HeadshotTip : public Component {
 void buildHeadshotTip(Node& root) {
     root.add<HeadshotTip>();
     addSound(root, "headshot");
-    kit::picture(root, "Burst", "hit-burst");
+    kit::picture(root, "Burst", "hit-burst").node().drawOrder = -1;
     Node& caption = kit::caption(root.addChild("Place").at(kCaptionPlace), "Caption", "FighterHeadshot", 23);
     caption.setRotation(6);
     kit::picture(caption, "Sparkle", "sparkle", 0.6f).at({-74, 4});
@@ -45,7 +45,7 @@ void buildHeadshotTip(Node& root) {
 
     root.add<Animator>(
         AnimationClip()
-            .scale("Burst", {{0, 0.6f}, {0.06f, 1.15f, Ease::OutQuad}, {0.2f, 0, Ease::InQuad}})
+            .scale("Burst", {{0, 1}, {0.06f, 1.5f, Ease::OutQuad}, {0.22f, 0, Ease::InQuad}})
             .scale("Place/Caption", {{0, 0}, {0.12f, 1.25f, Ease::OutQuad}, {0.22f, 1, Ease::InOutSine}})
             .position("Place/Caption", {{0.35f, {}}, {kSeconds, {0, kRise}, Ease::InSine}})
             .opacity("Place/Caption", {{kSeconds - kFadeSeconds, 1}, {kSeconds, 0}}));

@@ -62,6 +62,7 @@ RoundedBox& addBand(Node& bar, std::string name) {
 HealthController& addHealthBar(Node& fighter) {
     Node& node = kit::box(fighter, "Health", {theme::kInk, theme::kInk, kInfinity}).sized(kSize);
     node.at({0, kLowestPlace}).add<OpacityGroup>();
+    node.drawOrder = 1;
     // The rule scales "Top", which would squash round ends; the bands are filled instead.
     node.addChild("Top");
     auto& bar = node.add<HealthBar>();

@@ -61,7 +61,7 @@ Gear addGear(Node& rig, Handling handling) {
     if (handling == Handling::Racket) {
         kit::picture(top, "Racket", "held-racket");
         Node& ballHand = addTop(rig, Bone::RightWrist);
-        return {{&top, &ballHand}, &ballHand.addChild("Palm").at({2, 4})};
+        return {{&top, &ballHand}, &ballHand.addChild("Palm").at({4, 5})};
     }
     return {{&top}, &top};
 }

@@ -116,7 +116,7 @@ ArrowController& addArrow(Node& root, const Weapon& weapon, bool super) {
 
 void makeBounce(ArrowController& arrow) {
     constexpr PhysicsMaterial kRubber{.friction = 0.1f, .bounciness = 0.6f};
-    constexpr float kLiveliness = 11;
+    constexpr float kLiveliness = 13;
     Node& ball = arrow.node();
     arrow.arrowFixedSound = arrow.arrowFixedDamageSound = "bounce";
     ball.get<Collider>().material = std::make_shared<PhysicsMaterial>(kRubber);

@@ -13,7 +13,7 @@ FigurePose holdingBow(float grip, float draw) {
 }
 
 Moves bowMoves() {
-    constexpr float kBentArm = 24, kStraightArm = 26.9f, kFullDraw = 15.6f, kLoweredAim = -16;
+    constexpr float kBentArm = 26, kStraightArm = 31.9f, kFullDraw = 19.5f, kLoweredAim = -30;
     const auto drawn = [=](float power) {
         const float way = eased(Ease::OutSine, power);
         return holdingBow(mix(kBentArm, kStraightArm, way), kFullDraw * way);
@@ -25,7 +25,9 @@ Moves bowMoves() {
         pose.lean = lean;
         return pose;
     };
-    return {.ready = aimed(drawn(0), kLoweredAim),
+    FigurePose lowered = drawn(0);
+    lowered.aim = kLoweredAim;
+    return {.ready = lowered,
             .pull = sampled(1, drawn),
             .shot = {{0, drawn(1)},
                      {0.04f, loosed({-175, 165}, -4, -3, 3), Ease::InQuad},
@@ -54,22 +56,22 @@ Moves movesOf(const Swing& swing) {
 
 // Each pose is the near arm, the far arm, the weapon and the lean.
 // clang-format off
-const Swing kOverarm{{{-55,   75}, {-120, 35},  62,   0},
+const Swing kOverarm{{{-55,   75}, {-138, 42},  62,   0},
                      {{200,  -85}, { -40, 50}, 105,   3},
                      {{168,  -35}, {  -8, 14}, 150,  13},
                      {{ 45,  -25}, {-100, 50},  35,  -8},
                      {{-50,   10}, {-150, 40}, -45, -16}};
-const Swing kJavelin{{{-55,   65}, {-120, 35},  78,   0},
+const Swing kJavelin{{{-55,   65}, {-138, 42},  78,   0},
                      {{235, -115}, { -40, 50},   0,   2},
                      {{195,  -35}, {  -8, 14},  -8,  12},
                      {{ 40,  -40}, {-100, 50},   8,  -8},
                      {{-45,   10}, {-150, 40},  10, -16}};
-const Swing kFlick{  {{-55,   70}, {-120, 35},  25,   0},
-                     {{-85,  120}, {-110, 40},  40,   2},
-                     {{-165, 125}, { -45, 60},  30,  10},
+const Swing kFlick{  {{-55,   70}, {-138, 42},  25,   0},
+                     {{-140,  70}, { -70, 60}, -40,   2},
+                     {{-195,  50}, { -20, 40}, -115, 10},
                      {{  0,    8}, {-140, 30},   5,  -6},
                      {{ 14,    0}, {-160, 20},   0, -10}};
-const Swing kLob{    {{-65,   70}, {-120, 35},   0,   0},
+const Swing kLob{    {{-65,   70}, {-138, 42},   0,   0},
                      {{-115,  25}, { -60, 50}, -70,  -3},
                      {{-170,   8}, { -15, 25}, -150, -10},
                      {{ -20,  20}, {-110, 40},   0,   3},
@@ -96,11 +98,12 @@ Moves movesOf(Handling handling) {
 }
 
 FigurePose aimed(FigurePose pose, float degrees) {
-    constexpr float kChestShare = 0.3f, kHeadShare = 0.3f;
+    constexpr float kChestShare = 0.36f, kHeadShare = 0.4f;
     pose.aim = degrees;
     // Aiming down it bends less, or the head would hang in the way of the arms.
-    pose.chest = degrees * (degrees > 0 ? kChestShare : kChestShare / 2);
-    pose.head = degrees * kHeadShare;
+    const float bend = degrees > 0 ? degrees : degrees / 2;
+    pose.chest = bend * kChestShare;
+    pose.head = bend * kHeadShare;
     return pose;
 }
 

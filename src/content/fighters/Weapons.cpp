@@ -33,11 +33,16 @@ constexpr Missile kKnife{.sprite = "held-knife",
 constexpr Missile kBall{
     .sprite = "tennis-ball", .tip = {5, 0}, .thickness = 10, .whirl = 700, .landing = Landing::Bounces};
 constexpr Missile kSpear{.sprite = "held-spear", .center = {9, 0}, .tip = {43, 0}, .thickness = 3};
-constexpr Missile kGrenade{
-    .sprite = "held-grenade", .tip = {7, 0}, .thickness = 12, .whirl = 420, .landing = Landing::Explodes};
+constexpr Missile kGrenade{.sprite = "held-grenade",
+                           .grip = {-7, 0},
+                           .tip = {7, 0},
+                           .thickness = 12,
+                           .whirl = 420,
+                           .landing = Landing::Explodes};
 constexpr Missile kCard{
-    .sprite = "held-card", .tip = {8, -5}, .thickness = 8, .whirl = 1500, .stuckAngle = 30};
+    .sprite = "held-card", .grip = {-9, 0}, .tip = {8, -5}, .thickness = 8, .whirl = 1500, .stuckAngle = 30};
 constexpr Missile kBrick{.sprite = "held-brick",
+                         .grip = {-8, 0},
                          .tip = {10, 0},
                          .thickness = 11,
                          .whirl = 520,
