@@ -266,6 +266,15 @@ TEST_F(StateAnimatorTest, ATriggerIsUsedOnceAndRestartsItsState) {
     EXPECT_THAT(journal, ElementsAre("ouch", "ouch"));
 }
 
+TEST_F(AnimationTest, ALoopThatGivesWayLeavesItsLastPose) {
+    auto& skeleton = rig.add<SkeletonAnimator>();
+    skeleton.addClip("intro", turn(0, 10, 0.5f)).addClip("rest", AnimationClip().lasting(1));
+    skeleton.setAnimation(0, "intro", true);
+    skeleton.queueAnimation(0, "rest", true);
+    wait(1);
+    EXPECT_NEAR(arm.rotation(), 10, kClose);
+}
+
 TEST_F(AnimationTest, ASkeletonReportsItsAnimationsAsTheyFollowEachOther) {
     auto& skeleton = rig.add<SkeletonAnimator>();
     skeleton.addClip("intro", turn(0, 10, 0.5f))

@@ -58,11 +58,17 @@ void SkeletonAnimator::startFirstEntry(int index) {
 void SkeletonAnimator::noticeCompletion(int index) {
     Track& track = tracks_[index];
     const Entry& entry = track.entries.front();
-    const int passes = player_.state(entry.name).passes();
+    AnimationState& state = player_.state(entry.name);
+    const int passes = state.passes();
     if (passes == std::exchange(track.passesSeen, passes)) return;
     notices_.push_back({&SkeletonAnimator::onComplete, entry.name});
     if (entry.loop && track.entries.size() == 1) return;
 
+    if (state.wrap == Wrap::Loop) {
+        // It has come round to its start already, but what the next one leaves alone is to stay as it ended.
+        state.time = state.length();
+        player_.pose(node());
+    }
     notices_.push_back({&SkeletonAnimator::onEnd, entry.name});
     track.entries.erase(track.entries.begin());
     if (!track.entries.empty()) startFirstEntry(index);
