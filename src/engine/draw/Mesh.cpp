@@ -49,12 +49,13 @@ void Mesh::append(const Mesh& other) {
 }
 
 void Mesh::fillLast(int count) {
-    // Zigzagging between the two ends gives fewer long slivers than a fan.
-    int low = vertexCount() - count;
-    int high = vertexCount() - 1;
-    for (bool fromLow = true; high - low >= 2; fromLow = !fromLow) {
-        indices.insert(indices.end(), {low, fromLow ? low + 1 : high - 1, high});
-        fromLow ? ++low : --high;
+    // Each round cuts off every other corner. Long slivers, which a fan or a zigzag would give, cost a
+    // software rasteriser several times their area.
+    const int first = vertexCount() - count;
+    const int last = vertexCount() - 1;
+    for (int stride = 1; first + stride < last; stride *= 2) {
+        for (int from = first; from + stride < last; from += 2 * stride)
+            indices.insert(indices.end(), {from, from + stride, std::min(from + 2 * stride, last)});
     }
 }
 

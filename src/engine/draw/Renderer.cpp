@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/base/Log.h"
 #include "engine/draw/Painter.h"
@@ -12,7 +15,18 @@ namespace {
 /// Shows wherever a scene draws nothing.
 constexpr Color kBackground = Color::hex(0x221545);
 
+/// A software graphics driver takes and frees a few megabytes in every frame. Left to itself the heap hands
+/// them back to the system each time, and faulting them in again costs a quarter of the frame.
+void keepFrameMemory() {
+#ifdef __GLIBC__
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 4 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 16 * kMegabyte);
+#endif
+}
+
 SDL_Renderer* createDevice(SDL_Window& window, bool onDisplay) {
+    keepFrameMemory();
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kMostCornerSteps = 24;
 
-/// The directions along a quarter circle, in enough steps to stay within a tenth of a pixel of it.
+/// The directions along a quarter circle, in enough steps to stay within a fifth of a pixel of it.
 std::span<const Vec2> quarterCircle(float radiusInPixels) {
     static const auto kArcs = [] {
         std::array<std::vector<Vec2>, kMostCornerSteps + 1> arcs{{{{1, 1}}}};
@@ -20,7 +20,7 @@ std::span<const Vec2> quarterCircle(float radiusInPixels) {
         }
         return arcs;
     }();
-    const float steps = std::ceil(1.75f * std::sqrt(radiusInPixels));
+    const float steps = std::ceil(1.2f * std::sqrt(radiusInPixels));
     return kArcs[steps < kMostCornerSteps ? static_cast<int>(steps) : kMostCornerSteps];
 }
 
