@@ -5,6 +5,7 @@
 #include "content/fighters/Fighters.h"
 #include "content/kit/Motion.h"
 #include "content/popups/AchievementPopup.h"
+#include "content/popups/GoodwillPopups.h"
 #include "content/popups/Leaderboard.h"
 #include "content/popups/RewardPopups.h"
 #include "content/popups/VideoPlacard.h"
@@ -26,6 +27,7 @@ void registerContent() {
     registerLobby();
     resources().addTemplate("Background Music", buildBackgroundMusic);
     resources().addTemplate("Achievement", buildAchievementPopup);
+    registerGoodwillPopups();
     resources().addTemplate(Leaderboard::kTemplate, buildLeaderboard);
     resources().addTemplate(VideoPlacard::kTemplate, buildVideoPlacard);
     registerRewards();

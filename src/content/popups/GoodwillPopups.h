@@ -1,0 +1,4 @@
+#pragma once
+
+/// The templates "Rate Me" and "Gift Code".
+void registerGoodwillPopups();
