@@ -23,9 +23,11 @@ using Brain = AutomaticStickmanController;
 class Referee : public Component {
 public:
     int arrowsThroughLimbs = 0;
-    float widestJoint = 0;
+    int tornRagdolls = 0;
 
 private:
+    static constexpr int kNoticeableFrames = 3;
+
     struct Flight {
         Ref<ArrowController> arrow;
         Vec2 tip;
@@ -45,9 +47,9 @@ private:
                        ? *known
                        : flights_.emplace_back(Flight{arrow, arrow->node().worldPosition()}));
         }
-        for (const QuiverlingController* rig : world().findAll<QuiverlingController>()) {
-            if (!rig->alive) measureJoints(rig->node());
-        }
+        const auto rigs = world().findAll<QuiverlingController>();
+        framesTorn_ = std::ranges::any_of(rigs, isTorn) ? framesTorn_ + 1 : 0;
+        if (framesTorn_ == kNoticeableFrames) ++tornRagdolls;
     }
 
     void follow(Flight& flight) {
@@ -61,27 +63,32 @@ private:
             flight.framesInside = 0;
         } else if (flight.framesInside > 0 ||
                    !physics().raycastAll(from, step, step.length(), limbs).empty()) {
-            if (++flight.framesInside == 3) ++arrowsThroughLimbs;
+            if (++flight.framesInside == kNoticeableFrames) ++arrowsThroughLimbs;
         }
     }
 
-    void measureJoints(const Node& ragdoll) {
-        for (const HingeJoint* joint : ragdoll.findAllBelow<HingeJoint>()) {
-            if (!joint->connectedBody) continue;
-            widestJoint =
-                std::max(widestJoint, distance(joint->node().toWorld(joint->anchor),
-                                               joint->connectedBody->node().toWorld(joint->connectedAnchor)));
-        }
+    static bool isTorn(const QuiverlingController* rig) {
+        constexpr float kLimbThickness = 6;
+        const auto gapes = [](const HingeJoint* joint) {
+            const RigidBody* other = joint->connectedBody;
+            return other && distance(joint->node().toWorld(joint->anchor), other->node().toWorld(joint->connectedAnchor)) > kLimbThickness;
+        };
+        return !rig->alive && std::ranges::any_of(rig->node().findAllBelow<HingeJoint>(), gapes);
     }
 
     std::vector<Flight> flights_;
+    int framesTorn_ = 0;
 };
 
 class DuelTest : public BattleTest, public testing::WithParamInterface<const char*> {
 protected:
     void startDuel(std::uint64_t seed = 1) {
+        // What is stored has a say in the draws too, so each match gets a new profile.
+        game.reset();
+        std::filesystem::remove_all(profile.path());
         options.seed = seed;
         restart();
+        skipTutorials();
         BattleTest::startDuel(GetParam());
     }
 
@@ -162,7 +169,7 @@ TEST_P(DuelTest, TheBotClimbsEveryRungOfTheLadder) {
     for (const auto& [kills, weapon] : std::map<int, int>{{5, 0}, {6, 3}, {10, 3}, {11, 4}, {16, 2}})
         EXPECT_EQ(weaponAt[kills], weapon) << kills;
     EXPECT_THAT(healths, testing::ElementsAre(100, 150));
-    EXPECT_LT(referee.widestJoint, 8);
+    EXPECT_EQ(referee.tornRagdolls, 0);
     // The fallen are cleared away, with their isles and their arrows.
     game->wait(4);
     EXPECT_EQ(world().findAll<StickmanUpdater>().size(), 3u);
@@ -192,16 +199,17 @@ TEST_P(DuelTest, NineInTenAimedShotsHitAndThePhysicsHolds) {
         const Referee& referee = addReferee();
         Brain::perfectShotCountMin = Brain::perfectShotCountMax = 1;
         QuiverlingCharacter& archer = awaitArcher();
-        archer.archer()->OnArrowShoot.add(archer, [&shots] { ++shots; });
+        const ListenerId counting = archer.archer()->OnArrowShoot.add([&shots] { ++shots; });
         const int enough = shots + 3;
         ASSERT_TRUE(waitUntil([&] { return shots == enough; }, 30));
+        archer.archer()->OnArrowShoot.remove(counting);
         game->wait(3);
         hits += hitsTaken();
 
         ASSERT_TRUE(Bot(*game).kill(seed % 2 ? Aim::Head : Aim::Chest, 6));
         game->wait(2);
         EXPECT_EQ(referee.arrowsThroughLimbs, 0);
-        EXPECT_LT(referee.widestJoint, 8);
+        EXPECT_EQ(referee.tornRagdolls, 0);
     }
     EXPECT_GE(hits * 10, shots * 9);
     RecordProperty("hits", fmt::format("{} of {}", hits, shots));

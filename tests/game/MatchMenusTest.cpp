@@ -89,6 +89,8 @@ TEST_F(MatchMenusTest, BothContinuesAreBoughtByVideo) {
 }
 
 TEST_F(MatchMenusTest, AnOfferThatIsDeclinedOrRunsOutEndsTheMatch) {
+    // Every few matches the real menus would cover the result with a popup.
+    const testing::NiceMock<MockMenus> menus;
     const std::function<void()> refusals[] = {[&] { tap("close"); }, [&] { game->key(Key::Escape); },
                                               [&] { game->wait(9.7f); }};
     for (const bool second : {false, true}) {

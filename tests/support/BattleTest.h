@@ -11,7 +11,9 @@
 /// The whole game, for a player who has been through the tutorials.
 class BattleTest : public GameTest {
 protected:
-    BattleTest() {
+    BattleTest() { skipTutorials(); }
+
+    static void skipTutorials() {
         for (const auto& guide : {GuidePref::isStartGuided, GuidePref::isAimingGuided,
                                   GuidePref::isBoomGuided, GuidePref::isItemGuided})
             guide.setValue(true);
