@@ -71,7 +71,8 @@ private:
         constexpr float kLimbThickness = 6;
         const auto gapes = [](const HingeJoint* joint) {
             const RigidBody* other = joint->connectedBody;
-            return other && distance(joint->node().toWorld(joint->anchor), other->node().toWorld(joint->connectedAnchor)) > kLimbThickness;
+            return other && distance(joint->node().toWorld(joint->anchor),
+                                     other->node().toWorld(joint->connectedAnchor)) > kLimbThickness;
         };
         return !rig->alive && std::ranges::any_of(rig->node().findAllBelow<HingeJoint>(), gapes);
     }
@@ -99,9 +100,8 @@ protected:
     }
 
     static void expectPerchUnder(const QuiverlingCharacter& fighter) {
-        const QueryFilter perches{.layers = LayerMask{1} << layers::kPerch};
-        EXPECT_THAT(physics().overlapPoint(fighter.node().worldPosition() - Vec2{0, 2}, perches),
-                    testing::Not(testing::IsEmpty()));
+        const Node& perch = fighter.node().parent()->child("Perch/Picture");
+        EXPECT_LT(distance(perch.worldPosition(), fighter.node().worldPosition()), 1);
     }
 
     /// What the archers' tuning and the arena must be like after that many kills.

@@ -18,9 +18,13 @@ AnimationClip scoreJump() {
     return clip;
 }
 
-/// The coin spins where it appears, and drops its number as it leaves for the counter.
+/// The coin hops out of the archer's chest and spins below the place of a headshot's caption. It drops its
+/// number as it leaves for the counter.
 AnimationClip coinFlourish() {
+    const Keyframes<Vec2> hop{
+        {0, {0, -72}}, {0.35f, {0, -44}, Ease::OutBack}, {0.7f, {0, -44}}, {1.4f, {0, 0}, Ease::OutQuad}};
     AnimationClip clip(Wrap::Hold);
+    clip.offset("Coin", hop).offset("number", hop);
     clip.scaleXY("Coin", {{0.1f, {1, 1}},
                           {0.25f, {0.1f, 1}, Ease::InSine},
                           {0.4f, {1, 1}, Ease::OutSine},

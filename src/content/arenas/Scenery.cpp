@@ -2,6 +2,7 @@
 
 #include "battle/Layers.h"
 #include "battle/arena/DestroyEverythingController.h"
+#include "battle/arena/MovableObject.h"
 #include "battle/rig/StickmanUpdater.h"
 #include "content/kit/Kit.h"
 #include "engine/animation/Animator.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr float kTowerWidth = 84;
 constexpr float kIsleWidth = 80;
+constexpr float kSmallIsleWidth = 66;
 constexpr float kTurfDepth = 16;
 
 // An isle's end, in seconds after the death. It is gone before the next archer needs the room.
@@ -22,13 +24,24 @@ constexpr float kIslePlunges = 0.9f;
 constexpr float kIsleGone = 1.95f;
 
 /// Low enough for most of the archers' level shots to clear it, and high enough to make the player lob.
-constexpr Vec2 kBarrierPlace{0, -48};
+constexpr Vec2 kBarrierPlace{0, -44};
 constexpr Vec2 kBarrierSize{30, 146};
+/// How deep its lower points stand in the isle beneath.
+constexpr float kBarrierFooting = 9;
 constexpr float kBarrierSecondsPerTurn = 7;
 
 constexpr float kKillZoneGap = 150;
 constexpr float kKillZoneDepth = 400;
 constexpr float kKillZoneLength = 8000;
+
+/// Keeps a perch from being solid while it travels, when it would rake through another fighter's ragdoll and
+/// tear it. Its own fighter needs no ground until it dies, and then the perch stops.
+class SolidAtRest : public Component {
+    void fixedUpdate() override {
+        const auto* mover = node().findAbove<MovableObject>();
+        get<Collider>().setEnabled(!mover || mover->isDoomed());
+    }
+};
 
 Node& perch(StickmanUpdater& holder, Sprite sprite, float width) {
     Node& node = holder.node().addChild("Perch");
@@ -36,6 +49,7 @@ Node& perch(StickmanUpdater& holder, Sprite sprite, float width) {
     Node& turf = node.addChild("Turf").at({0, -kTurfDepth / 2});
     turf.layer = layers::kPerch;
     turf.add<BoxCollider>(Vec2{width, kTurfDepth});
+    turf.add<SolidAtRest>();
     return node;
 }
 
@@ -134,6 +148,8 @@ Node& barrier(Node& world) {
     Node& logs = kit::picture(node, "Logs", "barrier");
     logs.add<CapsuleCollider>(kBarrierSize, CapsuleCollider::Direction::Vertical);
     logs.add<Windmill>();
+    Node& base = kit::picture(node, "Isle", "isle-small").at({0, kBarrierFooting - kBarrierSize.y / 2});
+    base.add<BoxCollider>(Vec2{kSmallIsleWidth, kTurfDepth}).offset = {0, -kTurfDepth / 2};
 
     node.add<Animator>(barrierRising());
     node.add<AudioSource>("swipe").playOnCreate = true;
