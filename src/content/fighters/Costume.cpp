@@ -64,6 +64,11 @@ Node& addHead(Node& rig, const std::string& sprite, const std::string& knockedOu
     return head;
 }
 
+/// A piece as large as a shield, which is therefore worn behind the weapon.
+bool hidesWeapon(const std::string& piece) {
+    return Sprite::exists(piece) && Sprite(piece).bounds().height() > 2 * kHeadRadius;
+}
+
 Color shadeOf(const BoneShape& shape, Color color) {
     return shape.isFar() ? farShade(color) : color;
 }
@@ -103,7 +108,7 @@ std::vector<Node*> addCostume(Node& rig, const Character& character) {
     const Vec2 hand{shapeOf(Bone::LeftWrist).length, 0};
     wear("back", Bone::Shoulder, kTopOfSpine, kUprightOnSpine, kBehind);
     wear("shoulder", Bone::Shoulder, kTopOfSpine, kUprightOnSpine, kChest);
-    wear("forearm", Bone::LeftWrist, hand, 0, kGauntlet);
+    wear("forearm", Bone::LeftWrist, hand, 0, hidesWeapon(stem + "forearm") ? kHead : kGauntlet);
     if (!character.giant) return pieces;
 
     wear("forearm", Bone::RightWrist, hand, 0, kHand);

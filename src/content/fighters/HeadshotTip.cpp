@@ -12,7 +12,7 @@ namespace {
 constexpr float kSeconds = 1.1f;
 constexpr float kRise = 20;
 /// From the fighter's top corner to over its health bar.
-constexpr Vec2 kCaptionPlace{0, 40};
+constexpr Vec2 kCaptionPlace{0, 46};
 /// Half of the room that the caption needs, its rise included.
 constexpr Vec2 kCaptionReach{80, 18 + kRise};
 
@@ -40,6 +40,7 @@ void buildHeadshotTip(Node& root) {
     kit::picture(root, "Burst", "hit-burst").node().drawOrder = -1;
     Node& caption = kit::caption(root.addChild("Place").at(kCaptionPlace), "Caption", "FighterHeadshot", 23);
     caption.setRotation(6);
+    caption.drawOrder = 2;
     kit::picture(caption, "Sparkle", "sparkle", 0.6f).at({-74, 4});
     kit::picture(caption, "Sparkle", "sparkle", 0.45f).at({73, -5});
 
