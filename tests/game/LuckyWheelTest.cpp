@@ -4,7 +4,6 @@
 #include "RewardsTest.h"
 #include "core/scene/SceneManager.h"
 #include "menus/rewards/SpinController.h"
-#include "menus/rewards/SpinNotificationController.h"
 
 namespace {
 
@@ -19,12 +18,12 @@ constexpr Goods kSegments[]{
 
 class LuckyWheelTest : public RewardsTest {
 protected:
-    LuckyWheelTest() { game->load(scenes::kSpin); }
+    LuckyWheelTest() { settle(); }
 
     void setCoins(int coins) {
         game->giveCoins(coins - GamePref::getCoin());
         gained();
-        game->load(scenes::kSpin);
+        tap("spinButton");
     }
 
     static bool isTurning() { return !world().find<SpinController>()->isIdle(); }
@@ -84,7 +83,7 @@ TEST_F(LuckyWheelTest, TooFewCoinsAndAClosedVideoTurnNothingButAWatchedVideoDoes
 
 TEST_F(LuckyWheelTest, TheFreeSpinComesTwentyMinutesAfterTheLastOneStopped) {
     leap(1195);
-    game->load(scenes::kSpin);
+    tap("spinButton");
     game->wait(4);
     EXPECT_FALSE(canTap("freeSpin"));
     game->wait(2);
@@ -119,7 +118,6 @@ TEST_F(LuckyWheelTest, LeavingOrQuittingWhileTheWheelTurnsPaysThePrizeOnce) {
 TEST_F(LuckyWheelTest, TheNoticeComesOnceForEachFreeSpinAndLeadsToTheWheel) {
     const auto isNoticeShown = [&] {
         game->load(scenes::kStart);
-        SpinNotificationController::show();
         game->wait(1);
         return canTap("ButtonClicked");
     };
@@ -132,7 +130,7 @@ TEST_F(LuckyWheelTest, TheNoticeComesOnceForEachFreeSpinAndLeadsToTheWheel) {
     EXPECT_EQ(world().sceneName(), scenes::kSpin);
     EXPECT_FALSE(isNoticeShown());
 
-    game->load(scenes::kSpin);
+    tap("spinButton");
     tap("freeSpin");
     leap(1200);
     EXPECT_TRUE(isNoticeShown());

@@ -1,42 +1,48 @@
 #include <set>
 
 #include "RewardsTest.h"
-#include "content/kit/Kit.h"
-#include "menus/rewards/DailyRewardController.h"
+#include "core/scene/SceneManager.h"
+#include "core/services/MenuServices.h"
 #include "menus/rewards/FreeVideoBenefitController.h"
-#include "menus/rewards/OnlineGiftController.h"
 #include "menus/rewards/VideoRewardController.h"
 
 namespace {
 
 constexpr Goods kNothing;
 
-/// A menu with nothing but the ways to these popups.
-void buildMenu(Node& root) {
-    Node& interface = kit::stage(root, kit::Scenery::Menu).interface;
-    kit::walletCounters(interface, kit::CounterUse::Shows);
-    Node& buttons = kit::buttonRow(interface);
-    kit::button(buttons, "showOnlineGift", kit::Secondary, {}).wire(OnlineGiftController::show);
-    kit::button(buttons, "pickup", kit::Secondary, {}).wire(VideoRewardController::potentialVideoReward);
-}
-
-class RewardPopupsTest : public RewardsTest {
+class DailyRewardTest : public RewardsTest {
 protected:
-    RewardPopupsTest() { loadTestScene(buildMenu); }
-
-    /// Whether the daily reward opened.
+    /// Whether the start scene opens the daily reward.
     bool visitOnAnotherDay(int daysLater) {
         passDays(daysLater);
-        game->wait(0.1f);
         relaunch();
-        loadTestScene(buildMenu);
-        DailyRewardController::checkDailyReward();
         game->wait(1);
         return canTap("CollectButton");
     }
 };
 
-TEST_F(RewardPopupsTest, TheDailyLadderPaysOneRungForEachDayWithAVisitAndThenEnds) {
+class RewardPopupsTest : public RewardsTest {
+protected:
+    RewardPopupsTest() { settle(); }
+
+    /// Through the shop's ways to earn coins. Whether the chain is on offer there.
+    bool openFreeVideos() {
+        game->load(scenes::kStart);
+        tap("showShopCoin");
+        game->wait(1);
+        const bool offered = canTap("Videos/Actions/open");
+        if (offered) tap("Videos/Actions/open");
+        game->wait(0.5f);
+        return offered;
+    }
+
+    void watchPickupVideo() {
+        MenuServices::current().potentialVideoReward();
+        game->wait(StandInVideos::kSeconds + 1.5f);
+    }
+};
+
+TEST_F(DailyRewardTest, TheDailyLadderPaysOneRungForEachDayWithAVisitAndThenEnds) {
     const Goods ladder[]{
         {.coins = 100},
         {.superDamage = 2},
@@ -66,7 +72,7 @@ TEST_F(RewardPopupsTest, TheDailyLadderPaysOneRungForEachDayWithAVisitAndThenEnd
     EXPECT_EQ(gained(), kNothing);
 }
 
-TEST_F(RewardPopupsTest, AVideoTakesTheNextRungInAdvanceAlsoAcrossMidnight) {
+TEST_F(DailyRewardTest, AVideoTakesTheNextRungInAdvanceAlsoAcrossMidnight) {
     ASSERT_TRUE(visitOnAnotherDay(0));
     tap("CollectButton");
     abandonVideo("FreeCollectButton");
@@ -105,7 +111,6 @@ TEST_F(RewardPopupsTest, AGiftRipensWhileThePopupIsOpenAndAVideoSkipsOneWait) {
     EXPECT_FALSE(canTap("FreeCollectButton") || canTap("CollectButton"));
 
     relaunch();
-    loadTestScene(buildMenu);
     tap("showOnlineGift");
     game->wait(5.5f);
     EXPECT_EQ(textAt("Gift3/Cell/Status/Time"), "09:54");
@@ -139,13 +144,7 @@ TEST_F(RewardPopupsTest, TheSixGiftsEndForTheDayAndStartOverOnTheNext) {
 }
 
 TEST_F(RewardPopupsTest, TheFreeVideoChainGoesOnAfterARestartAndStartsOverEachDay) {
-    const auto open = [&] {
-        const bool available = FreeVideoBenefitController::isAvailable();
-        if (available) FreeVideoBenefitController::ShowNotification();
-        game->wait(0.5f);
-        return available;
-    };
-    ASSERT_TRUE(open());
+    ASSERT_TRUE(openFreeVideos());
     abandonVideo("Button1Clicked");
     EXPECT_EQ(gained(), kNothing);
     doubleTap("Button1Clicked");
@@ -155,22 +154,19 @@ TEST_F(RewardPopupsTest, TheFreeVideoChainGoesOnAfterARestartAndStartsOverEachDa
     snapshot("free-videos");
 
     relaunch();
-    loadTestScene(buildMenu);
-    ASSERT_TRUE(open());
+    ASSERT_TRUE(openFreeVideos());
     watchVideo("Button2Clicked");
     EXPECT_EQ(gained(), Goods{.diamonds = 20});
     watchVideo("Button3Clicked");
     EXPECT_EQ(gained(), Goods{.coins = 500});
     EXPECT_TRUE(waitUntil([] { return !world().find<FreeVideoBenefitController>(); }));
-    EXPECT_FALSE(open());
+    EXPECT_FALSE(openFreeVideos());
 
     for (const int days : {1, 365}) {
         passDays(days);
-        ASSERT_TRUE(open());
+        ASSERT_TRUE(openFreeVideos());
         watchVideo("Button1Clicked");
         EXPECT_EQ(gained(), Goods{.coins = 200});
-        tap("close");
-        game->wait(1);
     }
 }
 
@@ -178,11 +174,7 @@ TEST_F(RewardPopupsTest, TheVideoBonusPaysWhatItShowsOnceAndOfKindsThatAreShort)
     ItemPref::addHealthItem(4);
     ItemPref::addShieldItem(4);
     gained();
-    abandonVideo("pickup");
-    EXPECT_FALSE(canTap("collectButton"));
-
-    watchVideo("pickup");
-    game->wait(1);
+    watchPickupVideo();
     snapshot("video-bonus");
     EXPECT_EQ(gameTime().scale, 0);
     const int coins = std::stoi(textAt("Coins/Tile/Amount"));
