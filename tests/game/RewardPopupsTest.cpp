@@ -131,7 +131,7 @@ TEST_F(RewardPopupsTest, TheSixGiftsEndForTheDayAndStartOverOnTheNext) {
     game->wait(2);
     snapshot("gift-all-collected");
     EXPECT_FALSE(canTap("FreeCollectButton") || canTap("CollectButton"));
-    game->key(Key::Escape);
+    tap("close");
 
     // The same popup, whose first cell was ticked off, counts down again.
     passDays(1);
@@ -164,6 +164,7 @@ TEST_F(RewardPopupsTest, TheFreeVideoChainGoesOnAfterARestartAndStartsOverEachDa
 
     for (const int days : {1, 365}) {
         passDays(days);
+        settle();
         ASSERT_TRUE(openFreeVideos());
         watchVideo("Button1Clicked");
         EXPECT_EQ(gained(), Goods{.coins = 200});

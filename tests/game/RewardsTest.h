@@ -73,7 +73,7 @@ protected:
     void abandonVideo(const std::string& button) {
         tap(button);
         game->wait(1);
-        game->key(Key::Escape);
+        tap("close");
         game->wait(StandInVideos::kSeconds);
     }
 

@@ -92,7 +92,7 @@ void addRisingPrize(Node& burst, const Reward& reward) {
     rewardView(prize, reward, {88, 88});
     prize.add<Animator>(AnimationClip(Wrap::Hold)
                             .scale("", {{0, 0.3f}, {0.3f, 1, Ease::OutBack}, {1.1f, 1.05f}, {1.4f, 0.6f}})
-                            .offset("", {{0, {}}, {1.4f, {0, 26}, Ease::OutQuad}})
+                            .offset("", {{0, {}}, {1.4f, {0, 10}, Ease::OutQuad}})
                             .opacity("", {{1.1f, 1}, {1.4f, 0}}),
                         TimeBase::Real);
 }
