@@ -14,8 +14,8 @@ void buildStartScene(Node& root) {
     addDuellists(stage.world);
 
     Node& screen = stage.interface;
-    addLogo(screen).at({0, 123});
     addModeButtons(screen, controller);
+    addLogo(screen).at({0, 123});
     addRewardTiles(screen, controller);
     addDock(screen, controller);
     addSettings(screen);

@@ -15,7 +15,8 @@ namespace {
 
 using Kind = StartScreenNotificationController::NotificationInfo;
 
-constexpr char kQueueKey[] = "SSNqueue";
+const std::string StartScreenNotificationKey = "SSN";
+const std::string kQueueKey = StartScreenNotificationKey + "queue";
 constexpr char kQueueField[] = "value";
 
 constexpr Kind Notifications[] = {

@@ -6,6 +6,7 @@
 #include "content/popups/shop/OfferPopups.h"
 #include "engine/scene/Resources.h"
 #include "menus/shop/ShopCoinController.h"
+#include "menus/start/OnlineButtonCameraController.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ void buildShop(Node& root) {
     body.parent()->at({0, -19});
     kit::walletCounters(root, kit::CounterUse::Shows);
 
+    root.add<ShowHideOnlineButtonCamera>();
     auto& shop = root.add<ShopCoinController>();
     Node& tabs = kit::row(body, "Tabs", 3).pinned(anchor::kTop, {0, -kTabsHeight / 2});
     Node& well = kit::box(body, "Well", kit::kWellBox).stretched(0, kTabsHeight - 1, 0, -3);
