@@ -91,7 +91,9 @@ void buildFreeze(Node& root) {
 void buildShield(Node& root) {
     constexpr float kRadius = 53;
     root.tag = tags::kShield;
-    root.add<CircleCollider>(kRadius).offset = kMiddleOfFighter;
+    auto& skin = root.add<CircleCollider>(kRadius);
+    skin.offset = kMiddleOfFighter;
+    skin.material = std::make_shared<PhysicsMaterial>(PhysicsMaterial{.friction = 0, .bounciness = 0.45f});
     root.add<ShieldController>();
     addSound(root, "shield");
     addImpactSound(root, "arrow-blocked", {0, 200});
