@@ -84,6 +84,7 @@ TEST_F(MatchMenusTest, BothContinuesAreBoughtByVideo) {
         tap("VideoButton");
         expectBackOnFeet();
     }
+    keepPlayerAlive();
     game->wait(10);
     EXPECT_FALSE(isOver());
 }
