@@ -2,6 +2,9 @@
 
 #include <list>
 
+#include "core/prefs/GuidePref.h"
+#include "menus/rewards/DailyRewardPref.h"
+#include "menus/start/StartSceneController.h"
 #include "online/lobby/OnlineSceneManager.h"
 #include "online/social/FOnUsername.h"
 #include "server/Server.h"
@@ -11,12 +14,21 @@
 /// The whole game, in real time, with a game server of its own on a free loopback port.
 class OnlineGameTest : public GameTest {
 protected:
-    OnlineGameTest() {
+    explicit OnlineGameTest(bool realtime = true) {
         setenv("no_proxy", "127.0.0.1", 1);
         startServer();
         settings.services.serverPort = serverOptions.port;
-        options.realtime = true;
+        options.realtime = realtime;
         restart();
+        quietenMenus();
+    }
+
+    /// Keeps the menus' guide and popups out of the way.
+    void quietenMenus() {
+        GuidePref::isStartGuided.setValue(true);
+        DailyRewardPref::setTodayRewarded();
+        StartSceneController::lastNotificationTime = kInfinity;
+        game->load(scenes::kStart);
     }
 
     /// Starts it anew, on the same port and data, with `serverOptions` as they are now.
@@ -26,15 +38,8 @@ protected:
     }
     void stopServer() { server_.reset(); }
 
-    /// Loads the lobby with none of the menus' popups in the way.
-    void openLobby() {
-        game->load(scenes::kLobby);
-        game->frame();
-        for (Node* popup : world().findNode("Popups")->children()) {
-            if (popup->isActive()) popup->destroy();
-        }
-        game->frame();
-    }
+    /// Leaves the start menu by its online button.
+    void openLobby() { tap("onlinePlayButton"); }
 
     /// Goes as far as the choice of the mode.
     void logInAs(const std::string& name) {

@@ -57,12 +57,17 @@ void addDimmer(Node& root) {
 
 }  // namespace
 
-PopupParts popup(Node& root, const Words& title, Vec2 size, AfterHiding after) {
-    addDimmer(root);
-    Node& frame = panel(root, "Panel", size).at({0, -10});
+Node& titledPanel(Node& parent, const Words& title, Vec2 size) {
+    Node& frame = panel(parent, "Panel", size).at({0, -10});
     Node& body = frame.addChild("Content").stretched(16, 36, 16, 21);
     ribbon(frame, title).node().parent()->pinned(anchor::kTop, {0, -2});
-    return {animate(root, frame, after), body};
+    return body;
+}
+
+PopupParts popup(Node& root, const Words& title, Vec2 size, AfterHiding after) {
+    addDimmer(root);
+    Node& body = titledPanel(root, title, size);
+    return {animate(root, *body.parent(), after), body};
 }
 
 PopupParts overlay(Node& root, AfterHiding after) {

@@ -14,6 +14,9 @@ struct PopupParts {
     Node& body;
 };
 
+/// A popup's "Panel" alone, with its ribbon. Returns the free area, "Panel/Content".
+Node& titledPanel(Node& parent, const Words& title, Vec2 size);
+
 /// Makes `root` a popup: a dimmer that blocks every touch beneath, and a titled panel of this size. It
 /// animates in whenever it becomes active and out on `Popup::hide`, in real time; its buttons are inert on
 /// the way out.

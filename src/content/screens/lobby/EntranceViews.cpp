@@ -22,9 +22,8 @@ Dialog addDialog(Node& area, std::string name, const kit::Words& title, Vec2 siz
     Node& view = area.addChild(std::move(name));
     view.setActive(false);
     view.add<AudioSource>(sound).playOnCreate = true;
-    Node& frame = kit::popIn(kit::panel(view, "Panel", size).at({0, -10}));
-    Node& body = frame.addChild("Content").stretched(16, 36, 16, 21);
-    kit::ribbon(frame, title).node().parent()->pinned(anchor::kTop, {0, -2});
+    Node& body = kit::titledPanel(view, title, size);
+    kit::popIn(*body.parent());
     return {view, body};
 }
 
