@@ -46,6 +46,7 @@ protected:
         FOnUsername::setUsername(name);
         openLobby();
         ASSERT_TRUE(waitUntil([&] { return canTap("Countdown"); }));
+        game->wait(0.4f);  // A tap would miss a panel that is still springing in.
     }
 
     /// Another player, who is logged in and does what the test says.
