@@ -125,6 +125,20 @@ TEST_F(FighterContentTest, MissilesStickBounceShatterOrExplodeEvenAtCloseRange) 
     }
 }
 
+TEST_F(FighterContentTest, EveryMissileSpringsOffAShield) {
+    for (const auto& listed : WeaponPref::weapons()) {
+        SCOPED_TRACE(listed.resourceName);
+        auto [shooter, target] = duel(1, listed.index);
+        target.addShield(true, false, 5);
+        const auto missile = loose(shooter, 25, middleOf(target, bones::BackBone)).at(0);
+        game->wait(2);
+        EXPECT_THAT(audio().played(), Contains("arrow-blocked"));
+        EXPECT_EQ(missile->status, ArrowController::ArrowStatus::simulating);
+        EXPECT_LT(missile->rigidBody().velocity.x, 0);
+        EXPECT_EQ(target.health().fraction(), 1);
+    }
+}
+
 TEST_F(FighterContentTest, NoArrowPassesThroughALimbAndNoRagdollComesApart) {
     Random dice(7);
     int hits = 0;

@@ -1,6 +1,7 @@
 #include "content/fighters/Missiles.h"
 
 #include "battle/Layers.h"
+#include "battle/Tags.h"
 #include "battle/fighter/CharacterDamageReceiver.h"
 #include "battle/rig/ObjectSwitchImage.h"
 #include "battle/weapons/GrenadeExplodeAnimationController.h"
@@ -105,6 +106,7 @@ ArrowController& addArrow(Node& root, const Weapon& weapon, bool super) {
     auto& arrow = root.add<ArrowController>();
     arrow.damage = weapon.damage * (super ? weapon.powerUp.damageFactor : 1);
     arrow.destroyDelay = kLifetime;
+    arrow.collidableTags = {tags::kShield};
     arrow.arrowShotSound = weapon.shotSound;
     arrow.arrowFixedDamageSound = "arrow-flesh";
     if (weapon.missile.whirl > 0) arrow.sharpness = kInfinity;
