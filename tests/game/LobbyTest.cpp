@@ -63,6 +63,12 @@ TEST_F(LobbyTest, ANewPlayerPicksANameAModeAndAStakeAndIsPaired) {
     EXPECT_THAT(rival.heard.await(3), Contains(StartsWith("found VN Nguyễn Жанна 弓箭手")));
 }
 
+TEST_F(LobbyTest, TheGameServerTellsTheCountryWhateverProxyIsSet) {
+    setenv("http_proxy", "http://127.0.0.1:1", 1);
+    unsetenv("no_proxy");
+    EXPECT_TRUE(waitUntil([] { return FOnUsername::countryID() == "VN"; }));
+}
+
 TEST_F(LobbyTest, RenamingAsksOnceAndTheServerLearnsTheName) {
     logInAs("Robin");
     tap("RenameButton");

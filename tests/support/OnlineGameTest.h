@@ -15,7 +15,6 @@
 class OnlineGameTest : public GameTest {
 protected:
     explicit OnlineGameTest(bool realtime = true) {
-        setenv("no_proxy", "127.0.0.1", 1);
         startServer();
         settings.services.serverPort = serverOptions.port;
         options.realtime = realtime;

@@ -29,6 +29,7 @@ struct WebRequest::Transfer {
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        if (limits.withoutProxy) curl_easy_setopt(easy, CURLOPT_PROXY, "");
         if (curl_multi_add_handle(multi, easy) != CURLM_OK) end(CURLE_FAILED_INIT);
     }
     Transfer(const Transfer&) = delete;

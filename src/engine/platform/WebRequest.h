@@ -18,6 +18,8 @@ public:
     struct Limits {
         float seconds = 10;
         std::size_t bytes = 1 << 20;
+        /// Goes straight to the host, whatever proxy the environment names.
+        bool withoutProxy = false;
     };
 
     explicit WebRequest(const std::string& address) : WebRequest(address, Limits{}) {}

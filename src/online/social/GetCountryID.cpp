@@ -26,10 +26,13 @@ std::string extract(const char* pattern, const std::string& response) {
     return found;
 }
 
+std::string gameServerSite() {
+    return fmt::format("http://{}:{}/", serviceSettings().serverAddress, serviceSettings().serverPort);
+}
+
 std::string addressOf(std::size_t service) {
-    const ServiceOptions& options = serviceSettings();
-    if (!options.countryLookups[service].empty()) return options.countryLookups[service];
-    return fmt::format("http://{}:{}/country/{}", options.serverAddress, options.serverPort, service);
+    const std::string& configured = serviceSettings().countryLookups[service];
+    return configured.empty() ? fmt::format("{}country/{}", gameServerSite(), service) : configured;
 }
 
 }  // namespace
@@ -61,7 +64,8 @@ void GetCountryID::getCountryID(std::function<void(const std::string&)> onComple
 }
 
 Routine GetCountryID::readWebsiteData(std::string url, Condition condition, Completion onComplete) {
-    WebRequest request(url);
+    // The game server is near by, where a proxy could not reach it.
+    WebRequest request(url, {.withoutProxy = url.starts_with(gameServerSite())});
     co_await request.finished();
     const std::string answer = condition(request.text());
     onComplete(isBlankText(answer) ? std::nullopt : std::optional(answer));
