@@ -1,17 +1,25 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include <string>
+#include <vector>
 
-/// The pickup that heals fully.
-class HealthItemController : public Component {
+#include "battle/items/ItemInterface.h"
+
+class Collider;
+class QuiverlingCharacter;
+
+/// The pickup that fully heals the first fighter to touch it, with a limb or with an arrow.
+class HealthItemController : public ItemInterface {
 public:
-    Ref<Node> owner;
+    /// A touch counts when the collider's node or an ancestor has one of these tags. Without any, all do.
+    std::vector<std::string> affectTags;
 
-    /// True for the first owner only, who uses the pickup up.
-    bool setOwner(Node& taker) {
-        if (owner) return false;
-        owner = taker;
-        node().destroy();
-        return true;
-    }
+    /// The first owner uses the pickup up.
+    bool setOwner(Node& taker) override;
+
+    void onHealthItemCollide(Node& pickup, Collider& touching);
+    void onHealthItemCollide(Node& pickup, QuiverlingCharacter& fighter);
+
+private:
+    void whenCreated() override;
 };

@@ -8,6 +8,7 @@
 #include "content/arenas/ContinueOffers.h"
 #include "content/arenas/GameOverMenu.h"
 #include "content/arenas/Hud.h"
+#include "content/arenas/ItemPanel.h"
 #include "content/arenas/PauseMenu.h"
 #include "content/arenas/Scenery.h"
 #include "content/kit/Kit.h"
@@ -22,6 +23,7 @@ void buildPlayingScene(Node& root, arena::Side side) {
 
     kit::coinCounter(stage.interface, kit::CounterUse::Battle);
     match.scoreBar = arena::scoreBanner(stage.interface);
+    arena::itemPanel(stage.interface, side);
 
     arena::pauseMenu(stage, match);
     match.saveMeMenu = arena::coinOffer(stage.popups);
