@@ -8,7 +8,7 @@
 
 enum class Aim { Chest, Head };
 
-/// What a player learns about a weapon by using it. The defaults are those of the bow.
+/// What a player learns about a weapon by using it. The defaults serve for all ten.
 struct Ballistics {
     float gravity = 200;
     /// The launch speeds of the shortest pull that shoots and of a full one, and the lengths of those pulls.
@@ -18,7 +18,7 @@ struct Ballistics {
     float fullPull = 120;
     float steepest = 49.5f;
     /// Seconds from letting go until the missile leaves.
-    float releaseDelay = 0.05f;
+    float releaseDelay = 0.08f;
 
     struct Shot {
         Vec2 pull;
@@ -97,7 +97,7 @@ public:
         if (!look()) return false;
         const Vec2 grip{std::copysign(kGrip.x, self_.chest.x), kGrip.y};
         game_.press(grip, finger);
-        // The bow moves as it is aimed, so the pull is solved anew until both have settled.
+        // Aiming takes a moment, in which the bot learns how everybody moves.
         std::optional<Ballistics::Shot> shot;
         for (int frame = 0; frame < kAimingFrames && look(); ++frame) {
             shot = plan(aim);
@@ -136,8 +136,9 @@ private:
     static constexpr std::array<float, 4> kArcs{600, 450, 400, 370};
 
     /// False unless both it and an enemy stand.
-    bool look() {
-        auto fighters = game_.fighters();
+    bool look() { return follow(game_.fighters()); }
+
+    bool follow(std::vector<Fighter> fighters) {
         std::erase_if(fighters, [](const Fighter& fighter) { return !fighter.alive; });
         const auto self = std::ranges::find_if(fighters, [this](const Fighter& fighter) {
             return fighter.player && fighter.chest.x * static_cast<float>(side) >= 0;
@@ -158,7 +159,8 @@ private:
     std::optional<Ballistics::Shot> plan(Aim aim) const {
         constexpr int kRefinements = 4;
         const float delay = ballistics.releaseDelay;
-        const Vec2 from = self_.bow + selfTracker_.drift(delay);
+        // However a weapon is wound up, it leaves on a line through the shoulder.
+        const Vec2 from = mix(self_.chest, self_.head, 0.5f) + selfTracker_.drift(delay);
         const Vec2 mark = aim == Aim::Head ? target_.head : target_.chest;
         std::optional shot = ballistics.solve(mark - from, kArcs[arc_]);
         for (int i = 0; i < kRefinements && shot; ++i)
@@ -169,21 +171,20 @@ private:
 
     bool watchFlight(float seconds) {
         constexpr float kGrace = 0.3f;
-        constexpr float kOtherFighter = 30;
+        constexpr float kSameFighter = 30;
         const Fighter before = target_;
+        const auto isTarget = [&](const Fighter& fighter) {
+            return fighter.alive && std::abs(fighter.chest.x - before.chest.x) < kSameFighter;
+        };
         for (seconds += kGrace; seconds > 0; seconds -= kFrame) {
-            targetFell_ = !look() || std::abs(target_.chest.x - before.chest.x) > kOtherFighter;
-            if (targetFell_) return isPlayerStanding();
-            if (target_.health < before.health) return true;
+            const auto fighters = game_.fighters();
+            const auto target = std::ranges::find_if(fighters, isTarget);
+            targetFell_ = target == fighters.end();
+            if (targetFell_ || target->health < before.health) return true;
+            follow(fighters);
             game_.wait(kFrame);
         }
         return false;
-    }
-
-    bool isPlayerStanding() const {
-        return std::ranges::any_of(game_.fighters(), [this](const Fighter& fighter) {
-            return fighter.alive && fighter.player && fighter.chest.x * self_.chest.x > 0;
-        });
     }
 
     Game& game_;

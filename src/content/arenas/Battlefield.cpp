@@ -23,18 +23,23 @@ struct Path {
 constexpr Vec2 kFighterRoom{80, 100};
 
 // Where feet are. Archers mostly shoot level, so their arrows only ever sink: wherever the two stand or walk,
-// the player has to be well below the archers' bows.
+// the player has to be well below the archers' bows. From any lower, a shot meant to pass over a standing
+// player would sink into the head.
 constexpr Vec2 kPlayerPlace{-270, -130};
 constexpr Path kPlayerPath{-145, -25};
-constexpr Rect kArcherPlaces{{180, -80}, {320, 80}};
-constexpr Path kArcherPath{-55, 85};
-constexpr Rect kFrontArcherPlaces{{140, -55}, {205, 80}};
-constexpr Rect kRearArcherPlaces{{290, -55}, {325, 80}};
+constexpr Rect kArcherPlaces{{180, -50}, {320, 80}};
+constexpr Path kArcherPath{-50, 85};
+constexpr Rect kFrontArcherPlaces{{140, -50}, {205, 80}};
+constexpr Rect kRearArcherPlaces{{290, -50}, {325, 80}};
 /// For the archer of a tutorial.
 constexpr Vec2 kTargetPlace{250, -40};
 
 /// An archer who lobs never aims down: from afar that shot would pass under the player at any speed.
 constexpr float kLowestLob = 0.5f;
+/// Nor steeply up: an arrow that drops from the sky turns too many near misses into hits.
+constexpr float kHighestLob = 0.75f;
+/// A shot at a point that no speed reaches falls clearly short, instead of hitting by luck.
+constexpr float kHopelessForceSpan = 100;
 /// Long enough for a ragdoll to follow its isle into the clouds.
 constexpr float kArcherRagdollSeconds = 3;
 
@@ -70,6 +75,8 @@ StickmanUpdater& addArcherTemplate(Node& spawner, Side playerSide) {
     auto& brain = holder.node().add<AutomaticStickmanController>();
     brain.stickmanUpdater = holder;
     brain.minNAngle = kLowestLob;
+    brain.maxNAngle = kHighestLob;
+    brain.maxForce = kHopelessForceSpan;
     return holder;
 }
 

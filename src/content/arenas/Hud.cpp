@@ -50,12 +50,6 @@ kit::Widget<ScoreBarController> scoreBanner(Node& parent, std::string name, cons
     return bar;
 }
 
-kit::Widget<Button> cornerButton(Node& parent, std::string name, Sprite icon) {
-    const auto button = kit::iconButton(parent, std::move(name), kit::Secondary, icon);
-    kit::pressOnBackKey(*button);
-    return button.pinned(anchor::kTopRight, {-32, -32});
-}
-
 void buildCoinTake(Node& root) {
     root.drawOrder = 10;
     root.add<CoinTakeController>();

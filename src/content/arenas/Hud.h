@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/modes/ScoreBarController.h"
-#include "content/kit/Buttons.h"
+#include "content/kit/Popups.h"
 
 namespace arena {
 
@@ -9,8 +9,8 @@ namespace arena {
 kit::Widget<ScoreBarController> scoreBanner(Node& parent, std::string name = "Score",
                                             const kit::Words& title = "BattleScore");
 
-/// The round button at the top right, which the back key presses too: to pause, or to leave.
-kit::Widget<Button> cornerButton(Node& parent, std::string name, Sprite icon);
+/// To pause, or to leave.
+using kit::cornerButton;
 
 /// "CoinTake".
 void buildCoinTake(Node& root);

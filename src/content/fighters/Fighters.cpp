@@ -23,6 +23,9 @@ namespace {
 
 constexpr Color kPlainColor = Color::hex(0x7A6FB0);
 constexpr float kPlainHealth = 100;
+/// Computer archers miss by aiming just outside the rig's rectangle. Their arrows come in falling, so without
+/// this margin many of those would still catch the crown of the head.
+constexpr float kHeadroom = 6;
 constexpr float kBlendSeconds = 0.16f;
 constexpr char kGuideDot[] = "GuideDot";
 
@@ -60,6 +63,7 @@ void addGuide(Node& rig) {
 Node& buildRig(Node& root, const Weapon& weapon, const Moves& moves) {
     Node& rig = root.addChild(bones::kRigRoot);
     buildSkeleton(rig);
+    rig.setHeight(kFigureSize.y + kHeadroom);
     addRagdoll(rig);
     addBody(rig, kPlainColor);
     arm(rig, weapon);

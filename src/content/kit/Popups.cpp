@@ -94,10 +94,14 @@ void pressOnBackKey(Button& button) {
     });
 }
 
+Widget<Button> cornerButton(Node& sheet, std::string name, Sprite icon) {
+    const auto corner = iconButton(sheet, std::move(name), Secondary, icon);
+    pressOnBackKey(*corner);
+    return corner.pinned(anchor::kTopRight, {-34, -32});
+}
+
 Widget<Button> homeButton(Node& sheet, std::string name) {
-    const auto home = iconButton(sheet, std::move(name), Secondary, "icon-home");
-    pressOnBackKey(*home);
-    return home.pinned(anchor::kTopRight, {-34, -32});
+    return cornerButton(sheet, std::move(name), "icon-home");
 }
 
 }  // namespace kit

@@ -34,7 +34,10 @@ void closable(Popup& popup);
 /// Lets the back key press a button. Of several on screen, it is that which appeared last.
 void pressOnBackKey(Button& button);
 
-/// The way out of a menu scene, in its top right corner, which the back key presses too. It is not wired yet.
+/// The round button in a scene's top right corner, which the back key presses too. It is not wired yet.
+Widget<Button> cornerButton(Node& sheet, std::string name, Sprite icon);
+
+/// The corner button that leads out of a menu scene.
 Widget<Button> homeButton(Node& sheet, std::string name);
 
 }  // namespace kit
