@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Text;
+
+/// The introduction of a match: the two names face to face. The match starts once, at the first of
+/// `startGame`, the node's deactivation and a time limit.
+class StartMatchController : public Component {
+public:
+    Ref<Text> text;
+    Event<> onStartCompleted;
+
+    /// Activates the node.
+    void startCount(std::function<void()> onCountCompleted);
+    void startGame();
+    /// Starts the match and hides the introduction. Once the match has started it does nothing.
+    void fullyHide();
+
+private:
+    void whenCreated() override;
+    void whenDisabled() override;
+
+    bool pending_ = true;
+};
