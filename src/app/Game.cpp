@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "menus/start/GameMenus.h"
 #include "online/lobby/OnlinePlay.h"
+#include "online/match/MatchCommunicate.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ struct Game::Services {
     StandInConfiguration configuration;
     GameMenus menus;
     OnlinePlay onlinePlay{settings};
+    RunningMatchLink matchLink;
 };
 
 Game::Game(const Settings& settings, EngineSetup setup) : services_(std::make_unique<Services>(settings)) {

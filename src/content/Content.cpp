@@ -2,6 +2,7 @@
 
 #include "content/BackgroundMusic.h"
 #include "content/arenas/Arenas.h"
+#include "content/arenas/online/OnlineScenes.h"
 #include "content/fighters/Fighters.h"
 #include "content/kit/Motion.h"
 #include "content/popups/AchievementPopup.h"
@@ -37,4 +38,5 @@ void registerContent() {
 
     world().addScene(kFirstScene, buildStartScene);
     registerArenas();
+    registerOnlineScenes();
 }

@@ -36,10 +36,15 @@ AnimationClip coinFlourish() {
 
 }  // namespace
 
+Node& banner(Node& parent, std::string name, const kit::Words& title) {
+    Node& node = kit::picture(parent, std::move(name), "hud-score").pinned(anchor::kTop);
+    kit::text(node, "Title", title, kit::plain(10), theme::kMuted).at({0, -9.5f});
+    kit::text(node, "Value", {}, kit::inked(kScoreSize)).at({0, -29}).sized({88, 40});
+    return node;
+}
+
 kit::Widget<ScoreBarController> scoreBanner(Node& parent, std::string name, const kit::Words& title) {
-    Node& banner = kit::picture(parent, std::move(name), "hud-score").pinned(anchor::kTop);
-    kit::text(banner, "Title", title, kit::plain(10), theme::kMuted).at({0, -9.5f});
-    kit::text(banner, "Value", {}, kit::inked(kScoreSize)).at({0, -29}).sized({88, 40});
+    Node& banner = arena::banner(parent, std::move(name), title);
 
     auto& animator = banner.add<StateAnimator>(TimeBase::Real)
                          .state("still")

@@ -5,7 +5,9 @@
 
 namespace arena {
 
-/// The banner that hangs from the middle of its parent's top edge. Its number jumps at each point.
+/// What hangs from the middle of its parent's top edge, with an empty "Value" below its title.
+Node& banner(Node& parent, std::string name, const kit::Words& title);
+/// Such a banner, whose number jumps at each point.
 kit::Widget<ScoreBarController> scoreBanner(Node& parent, std::string name = "Score",
                                             const kit::Words& title = "BattleScore");
 

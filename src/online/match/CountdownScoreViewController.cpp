@@ -1,6 +1,7 @@
 #include "online/match/CountdownScoreViewController.h"
 
 #include "core/catalogue/ShopArmorList.h"
+#include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "engine/scene/Resources.h"
 #include "menus/selection/OnlineCharacterSkeletonAvatarController.h"
