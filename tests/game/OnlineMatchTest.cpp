@@ -3,7 +3,12 @@
 #include "battle/ai/AutomaticStickmanController.h"
 #include "core/achievements/ArchievementList.h"
 #include "core/prefs/GamePref.h"
+#include "engine/draw/Screen.h"
+#include "engine/draw/Text.h"
+#include "engine/platform/Device.h"
+#include "engine/storage/PreferenceStore.h"
 #include "online/lobby/OnlineLoadingCommunicate.h"
+#include "online/lobby/OnlineSceneManager.h"
 #include "online/match/CountdownScoreViewController.h"
 #include "online/match/MatchSceneController.h"
 #include "online/match/OnlineSurvivalSceneController.h"
@@ -11,11 +16,6 @@
 #include "online/social/FOnUserPref.h"
 #include "online/social/FOnUsername.h"
 #include "online/social/chat/OnlineChatViewBubbleController.h"
-#include "engine/draw/Screen.h"
-#include "engine/draw/Text.h"
-#include "online/lobby/OnlineSceneManager.h"
-#include "engine/platform/Device.h"
-#include "engine/storage/PreferenceStore.h"
 #include "support/BattleTest.h"
 
 namespace {
@@ -45,7 +45,8 @@ protected:
     }
 
     void pair(const std::string& rival = "Жанна Стрелова", int character = 3, double lagMilliseconds = 0) {
-        OnlineCommunicateLoginController::i().doneseachmatch("UA", rival, 0, character, 50, 1, lagMilliseconds);
+        OnlineCommunicateLoginController::i().doneseachmatch("UA", rival, 0, character, 50, 1,
+                                                             lagMilliseconds);
         game->wait(0.1f);
     }
 
@@ -86,7 +87,10 @@ protected:
     /// Of the first achievement of that type.
     static int progress(int type) {
         const auto& all = ArchievementList::instance().archievements;
-        return std::ranges::find(all, type, &ArchievementList::ArchievementInfo::type)->script().pref().getValue();
+        return std::ranges::find(all, type, &ArchievementList::ArchievementInfo::type)
+            ->script()
+            .pref()
+            .getValue();
     }
 };
 
@@ -95,7 +99,9 @@ TEST_F(OnlineMatchTest, EveryScreenFitsEveryWindow) {
         const auto look = [&](const char* name) {
             snapshot(fmt::format("match-{}-{}", name, size.x));
             for (const auto& text : game->texts()) {
-                EXPECT_TRUE(screen().view().contains(text.area.min) && screen().view().contains(text.area.max)) << name << ": " << text.path;
+                EXPECT_TRUE(screen().view().contains(text.area.min) &&
+                            screen().view().contains(text.area.max))
+                    << name << ": " << text.path;
             }
         };
         settings.windowSize = size;
@@ -156,8 +162,9 @@ TEST_F(OnlineMatchTest, NothingThatTheServerSendsBreaksTheScreen) {
     for (const int character : {-1, 11, INT_MAX}) {
         search(MatchType::Countdown, 0, 0);
         pair(name, character);
-        EXPECT_TRUE(world().findNode("Header/Competitor/Portrait/Avatar/Online Avatar 0"));
+        EXPECT_TRUE(world().findNode("Header/Competitor/Portrait/Glass/Avatar/Online Avatar 0"));
     }
+    play(1);
     EXPECT_EQ(textAt("Names"), "Nguyễn Thị Ánh vs " + name);
     EXPECT_EQ(textAt("Header/Competitor/Name"), name);
     play(4);
@@ -219,6 +226,7 @@ TEST_F(OnlineMatchTest, OnlyAnExactKeyIsAnEmoticonAndEachSideShowsItsLatestLine)
 }
 
 TEST_F(OnlineMatchTest, EachOutcomeIsPaidAndRecorded) {
+    startMatch();  // A single-player match, left half-way.
     struct Round {
         Outcome outcome;
         int stake;
@@ -240,14 +248,23 @@ TEST_F(OnlineMatchTest, EachOutcomeIsPaidAndRecorded) {
         finish(round.outcome, 3, 3);
         finish(Outcome::win);
         EXPECT_EQ(textAt("Ribbon/Title"), round.title);
-        EXPECT_EQ(textAt("Payout/Value"), round.outcome == Outcome::unavailabe ? "" : std::to_string(round.payout));
-        EXPECT_EQ(GamePref::getCoin(), round.payout) << "archers drop no coins, and a second result pays nothing";
+        EXPECT_EQ(textAt("Payout/Value"),
+                  round.outcome == Outcome::unavailabe ? "" : std::to_string(round.payout));
+        EXPECT_EQ(GamePref::getCoin(), round.payout)
+            << "archers drop no coins, and a second result pays nothing";
         EXPECT_EQ(FOnUserPref::getMultiWin(), round.streak);
         EXPECT_EQ(FOnUserPref::CountdownScore.getMultiWin(), round.streak);
         EXPECT_EQ(gameTime().scale, 0);
     }
-    for (const auto& [key, value] : {std::pair{"OCDWin", 2}, {"OCDDraw", 1}, {"OCDLose", 2}, {"OCDKill", 10}, {"OCDHeadshot", 5},
-                                     {"OCDBest", 3}, {"OCDBMWin", 2}, {"OBMWin", 2}, {"OSWin", 0}}) {
+    for (const auto& [key, value] : {std::pair{"OCDWin", 2},
+                                     {"OCDDraw", 1},
+                                     {"OCDLose", 2},
+                                     {"OCDKill", 10},
+                                     {"OCDHeadshot", 5},
+                                     {"OCDBest", 3},
+                                     {"OCDBMWin", 2},
+                                     {"OBMWin", 2},
+                                     {"OSWin", 0}}) {
         EXPECT_EQ(prefs().getInt(key), value) << key;
     }
     EXPECT_EQ(progress(ArchievementList::kPlayOnline), 5);
@@ -268,12 +285,16 @@ TEST_F(OnlineMatchTest, AWinByForfeitFromBehindShowsEachSideItsOwnScore) {
 
 TEST_F(OnlineMatchTest, PlayingAgainKeepsTheKindOfStakeWhileThePlayerCanAffordIt) {
     constexpr int kLobby = 0;
-    for (const auto& [stake, left, next] : {std::tuple{1000, 1000, 1000}, {1000, 999, kLobby}, {1000, 8000, 1000},
-                                            {6000, 8000, 8000}, {6000, 4999, kLobby}}) {
+    for (const auto& [stake, left, next] : {std::tuple{1000, 1000, 1000},
+                                            {1000, 999, kLobby},
+                                            {1000, 8000, 1000},
+                                            {6000, 8000, 8000},
+                                            {6000, 4999, kLobby}}) {
         begin(MatchType::Countdown, stake, stake + left);
         finish(Outcome::lose);
         tap("replayButton");
-        EXPECT_EQ(world().sceneName(), next == kLobby ? scenes::kLobby : scenes::kLoading) << stake << " " << left;
+        EXPECT_EQ(world().sceneName(), next == kLobby ? scenes::kLobby : scenes::kLoading)
+            << stake << " " << left;
         EXPECT_EQ(Stakes::betCoin, next == kLobby ? stake : next);
         EXPECT_EQ(gameTime().scale, 1);
     }
@@ -296,6 +317,15 @@ TEST_F(OnlineMatchTest, ACountdownFighterComesBackShieldedUntilTheResult) {
     EXPECT_FALSE(player().isAlive());
     killArcher(false);
     EXPECT_EQ(scene().information.playerScore, 0);
+}
+
+TEST_F(OnlineMatchTest, BeingShotEarnsThePlayerNoKill) {
+    begin(MatchType::Countdown);
+    player().health().setMaximumHealth(1);
+    for (int second = 0; second < 80 && player().isAlive(); ++second) play(1);
+    ASSERT_FALSE(player().isAlive());
+    play(1);
+    EXPECT_EQ(progress(ArchievementList::kKillEnemy), 0);
 }
 
 TEST_F(OnlineMatchTest, ASurvivalFighterHasOneLifeAndAKillTimer) {

@@ -5,6 +5,7 @@
 #include "battle/fighter/QuiverlingCharacter.h"
 #include "battle/fighter/QuiverlingController.h"
 #include "battle/fighter/ShieldController.h"
+#include "battle/modes/PlayingSceneController.h"
 #include "battle/modes/ScoreBarController.h"
 #include "battle/rig/StickmanUpdater.h"
 #include "core/catalogue/WeaponPref.h"
@@ -32,6 +33,8 @@ int BattleSceneController::pointsFor(const QuiverlingCharacter& killed) {
 
 void BattleSceneController::whenCreated() {
     current_ = this;
+    // A match that was left half-way has not lowered it, and the archers of this battle would drop coins.
+    PlayingSceneController::playing = false;
     DifficultyLadder::resetArchers();
 }
 

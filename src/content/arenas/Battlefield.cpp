@@ -69,6 +69,7 @@ StickmanUpdater& addArcherTemplate(Node& spawner, Side playerSide) {
     StickmanUpdater& holder = addHolder(spawner, "Archer", onSide(playerSide, kTargetPlace));
     holder.node().setActive(false);
     holder.normalType = false;
+    holder.dieforCoin = true;
     holder.onDieDestroyTime = kArcherRagdollSeconds;
     isle(holder);
 

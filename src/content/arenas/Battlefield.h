@@ -23,7 +23,7 @@ PlayerTemplate playerTemplate(Node& parent, Side side);
 struct Battlefield {
     PlayerTemplate player;
     AutomaticSpawnController& spawner;
-    /// The holder of the spawner's template. Its archers drop no coin unless it is told to.
+    /// The holder of the spawner's template. Its archers drop coins only in the single-player match.
     StickmanUpdater& archer;
 };
 

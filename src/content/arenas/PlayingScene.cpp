@@ -18,8 +18,7 @@ void buildPlayingScene(Node& root, arena::Side side) {
     auto& match = root.addChild("Match").add<PlayingSceneController>();
 
     match.barrierPanel = arena::barrier(stage.world);
-    const arena::Battlefield field = arena::battlefield(stage.world, match, side);
-    field.archer.dieforCoin = true;
+    arena::battlefield(stage.world, match, side);
 
     kit::coinCounter(stage.interface, kit::CounterUse::Battle);
     match.scoreBar = arena::scoreBanner(stage.interface);

@@ -33,7 +33,9 @@ AnimationClip bubbleShowing() {
 AnimationClip bubbleHiding() {
     constexpr float kSeconds = 0.12f;
     AnimationClip clip(Wrap::Hold);
-    clip.scale("", {{0, 1}, {kSeconds, 0.2f, Ease::InQuad}}).event(kSeconds, [](Node& bubble) { bubble.destroy(); });
+    clip.scale("", {{0, 1}, {kSeconds, 0.2f, Ease::InQuad}}).event(kSeconds, [](Node& bubble) {
+        bubble.destroy();
+    });
     return clip;
 }
 
@@ -102,7 +104,8 @@ void addPhrases(Node& picker, float top) {
     const int count = std::ssize(OnlineChatMessageList::messages);
     for (int index = 0; index < count; ++index) {
         const auto button = kit::button(picker, fmt::format("Phrase {}", index), kit::Secondary, {});
-        button.sized(kPhraseCell - Vec2{5, 5}).pinned(anchor::kTop, cellPlace(index, count, kPhraseCell, top));
+        button.sized(kPhraseCell - Vec2{5, 5})
+            .pinned(anchor::kTop, cellPlace(index, count, kPhraseCell, top));
         auto& item = button.node().add<Item>();
         item.messageID = index;
         item.message = kit::labelOf(button);
@@ -115,7 +118,7 @@ void addEmoticons(Node& picker, float top) {
     using Item = OnlineChatSelectEmoticonItemController;
     const int count = static_cast<int>(ChatEmoticonList::emos().size());
     for (int index = 0; index < count; ++index) {
-        const auto face = kit::icon(picker, fmt::format("Emoticon {}", index), {}, 46);
+        const auto face = kit::icon(picker, fmt::format("Emoticon {}", index), {}, kEmoticonCell.y);
         face.pinned(anchor::kTop, cellPlace(index, count, kEmoticonCell, top));
         auto& item = face.node().add<Item>();
         item.messageID = index;

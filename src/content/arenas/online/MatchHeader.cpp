@@ -2,6 +2,7 @@
 #include "content/screens/CharacterPictures.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateAnimator.h"
+#include "engine/ui/Canvas.h"
 #include "online/match/CountdownScoreViewController.h"
 
 namespace match {
@@ -13,7 +14,8 @@ constexpr Vec2 kScorePlace{80, -28};
 constexpr Vec2 kNamePlace{203, -21};
 constexpr Vec2 kBarPlace{155, -36};
 constexpr Vec2 kBarSize{96, 10};
-constexpr float kAvatarScale = 0.7f;
+constexpr Vec2 kPortraitSize{54, 48};
+constexpr float kAvatarScale = 0.95f;
 constexpr float kAvatarRim = 2;
 
 /// Makes its text jump whenever that changes.
@@ -72,6 +74,7 @@ Node& addEffect(Node& effects, std::string name, Sprite sprite) {
 
 ScoreViewEffectController& addEffects(Node& side, const Contender& who) {
     Node& node = side.addChild("Effects").at(who.place({kScorePlace.x + 22, kBarPlace.y}));
+    node.drawOrder = 1;  // Over a speech bubble.
     auto& effects = node.add<ScoreViewEffectController>();
     effects.die = addEffect(node, "die", "icon-skull");
     effects.health = addEffect(node, "health", "icon-health");
@@ -85,8 +88,9 @@ ScoreViewEffectController& addEffects(Node& side, const Contender& who) {
 Node& addPortrait(Node& side, const Contender& who, int character) {
     const BoxStyle window{skyOf(character), theme::kCream, 9, theme::kInk, kAvatarRim};
     Node& frame = kit::box(side, "Portrait", window).at(who.place(kAvatarPlace));
-    frame.sized(kAvatarSize * kAvatarScale + Vec2{2, 2} * kAvatarRim);
-    Node& avatar = frame.addChild("Avatar");
+    Node& glass = frame.sized(kPortraitSize).addChild("Glass").stretched(kAvatarRim);
+    glass.add<Mask>();
+    Node& avatar = glass.addChild("Avatar").pinned(anchor::kBottom, {0, kAvatarSize.y * kAvatarScale / 2});
     avatar.setScale({-who.sign * kAvatarScale, kAvatarScale});
     return avatar;
 }

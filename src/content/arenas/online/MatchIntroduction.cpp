@@ -52,7 +52,8 @@ Text& addBill(Node& curtain, const kit::Words& mode, const kit::Words& rule) {
     const kit::Words stake = kit::raw(std::to_string(OnlineLoadingCommunicate::betCoin));
     kit::pill(bill, "Stake", "icon-coin", stake, theme::kCoin, 20).row.at({-10, -48});
     Node& band = kit::box(bill, "Band", {theme::kPanel, theme::kWell, kInfinity, theme::kInk, 2.5f});
-    return *kit::text(band.at({0, -170}).sized({740, 64}), "Names", {}, kit::inked(27)).stretched(24, 0, 24, 0);
+    return *kit::text(band.at({0, -170}).sized({740, 64}), "Names", {}, kit::inked(27))
+                .stretched(24, 0, 24, 0);
 }
 
 void startMatch(Node& root) {

@@ -66,7 +66,8 @@ void addApology(Node& body) {
 void addButtons(Node& body, MatchGameOverController& result) {
     Node& buttons = kit::buttonRow(body);
     const auto home = kit::button(buttons, "homeButton", kit::Secondary, "OnlineResultLobby", "icon-home");
-    kit::pressOnBackKey(*home.sized({kCardSize.x, kit::kButtonHeight}).wire(result, &MatchGameOverController::homeButton));
+    kit::pressOnBackKey(
+        *home.sized({kCardSize.x, kit::kButtonHeight}).wire(result, &MatchGameOverController::homeButton));
     kit::button(buttons, "replayButton", kit::Primary, "OnlineResultReplay", "icon-replay")
         .sized({kCardSize.x, kit::kButtonHeight})
         .wire(result, &MatchGameOverController::replayButton);

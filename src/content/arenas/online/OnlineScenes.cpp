@@ -3,6 +3,7 @@
 #include "battle/rig/StickmanUpdater.h"
 #include "content/arenas/Battlefield.h"
 #include "content/arenas/Hud.h"
+#include "content/arenas/ItemPanel.h"
 #include "content/arenas/Scenery.h"
 #include "content/arenas/online/MatchViews.h"
 #include "content/kit/Kit.h"
@@ -63,10 +64,13 @@ MatchParts buildMatch(const kit::Stage& stage, MatchSceneController& scene, cons
 
     kit::coinCounter(stage.interface, kit::CounterUse::Battle);
     Node& kills = kit::pill(stage.interface, "Kills", "icon-skull", {}, theme::kCream, kit::kBodySize).row;
-    scene.scoreBar = kills.pivoted(anchor::kLeft).pinned(anchor::kTopLeft, {10, -66}).add<ScoreBarController>();
+    scene.scoreBar =
+        kills.pivoted(anchor::kLeft).pinned(anchor::kTopLeft, {10, -66}).add<ScoreBarController>();
     scene.scoreView = match::header(stage.interface, look.refillDelay);
     Node& banner = arena::banner(stage.interface, "Clock", "OnlineMatchTime");
-    arena::cornerButton(stage.interface, "backButton", "icon-back").wire(scene, &MatchSceneController::backButton);
+    arena::cornerButton(stage.interface, "backButton", "icon-back")
+        .wire(scene, &MatchSceneController::backButton);
+    arena::itemPanel(stage.interface, arena::Side::Left);
     match::chat(stage.interface);
 
     scene.startMatch = match::introduction(stage.popups, look.mode, look.rule);
@@ -122,7 +126,8 @@ void buildSurvival(Node& root) {
     scene.startMatch->onStartCompleted.wire(timer, &Node::setActive, true);
 
     Node& waiting = kit::pill(stage.interface, "Waiting", "icon-hourglass", "OnlineMatchWaiting",
-                              theme::kCream, kit::kBodySize).row;
+                              theme::kCream, kit::kBodySize)
+                        .row;
     kit::popIn(waiting.pinned(anchor::kTop, {0, -130})).setActive(false);
     parts.player.onDie.wire(timer, &Node::setActive, false).wire(waiting, &Node::setActive, true);
 }
@@ -136,7 +141,8 @@ World::SceneBuilder whenPaired(void (*build)(Node& root)) {
 }
 
 void addSearchSign(Node& interface) {
-    Node& sign = kit::box(interface, "Searching", {theme::kCard, theme::kPanel, kInfinity, theme::kInk, theme::kOutline});
+    Node& sign = kit::box(interface, "Searching",
+                          {theme::kCard, theme::kPanel, kInfinity, theme::kInk, theme::kOutline});
     sign.pinned(anchor::kTop, {0, -36}).sized({300, 52});
     kit::icon(sign, "Globe", "icon-globe", 36).pinned(anchor::kLeft, {26, 0});
     const BoxStyle ring{Color::clear(), Color::clear(), kInfinity, kit::Primary.top, 3};
@@ -154,7 +160,8 @@ void buildLoading(Node& root) {
     const kit::Stage stage = kit::stage(root, kit::Scenery::Battle);
     root.addChild("Search").add<OnlineLoadingCommunicate>();
     auto& scene = root.addChild("Practice").add<Scene>();
-    scene.node().add<OnlineConnectionCheckController>().OnDisconnected.wire(scene, &Scene::serverDisconnected);
+    scene.node().add<OnlineConnectionCheckController>().OnDisconnected.wire(scene,
+                                                                            &Scene::serverDisconnected);
     arena::battlefield(stage.world, scene, arena::Side::Left)
         .player.holder.onArrowHit.wire(scene, &Scene::playerArrowHit);
 
