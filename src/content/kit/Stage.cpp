@@ -1,10 +1,9 @@
 #include "content/kit/Stage.h"
 
-#include "content/kit/Buttons.h"
+#include "content/kit/DeveloperTools.h"
 #include "content/kit/Surfaces.h"
-#include "core/dev/ClearPlayerPref.h"
-#include "core/dev/FPSController.h"
 #include "core/services/ServiceSettings.h"
+#include "core/ui/touch/UpdateDragThreshold.h"
 #include "engine/draw/Screen.h"
 
 namespace kit {
@@ -86,19 +85,13 @@ void addBackdrop(Node& root, Scenery scenery) {
         .add<Sway>(18.f, 23.f);
 }
 
-void addDeveloperTools(Node& sheet) {
-    Node& tools = sheet.addChild("Developer").pinned(anchor::kBottomRight, {-60, 30});
-    tools.add<FPSController>().text = text(tools, "FPS", {}, inked(kDetailSize)).at({0, 34});
-    button(tools, "clearPlayerPref", Alert, "DevEraseProfile")
-        .wire(tools.add<ClearPlayerPref>(), &ClearPlayerPref::clearPlayerPref);
-}
-
 }  // namespace
 
 Stage stage(Node& root, Scenery scenery) {
     addBackdrop(root, scenery);
     const Stage sheets{canvas(root, "World", Sheet::World), canvas(root, "Interface", Sheet::Interface),
                        canvas(root, "Popups", Sheet::Popups)};
+    sheets.interface.add<UpdateDragThreshold>();
     if (serviceSettings().dev) addDeveloperTools(sheets.popups);
     return sheets;
 }
