@@ -93,6 +93,15 @@ TEST_F(Achievements, ATopRankPaysItsStoredAmountAndAChestEachTime) {
     EXPECT_EQ(ShopChestList::chests()[2].getNumber(), 2);
 }
 
+TEST_F(Achievements, ADaysWeaponThatDoesNotExistIsTheBow) {
+    const auto& kills = named("UseWeaponKillEnemyArchievement30");
+    for (const int damaged : {-1, 10}) {
+        prefs().setInt("Achievement_WeaponID", damaged);
+        EXPECT_EQ(list.AchievementWeaponKillEnemy(), 0);
+        EXPECT_THAT(kills.description(), testing::EndsWith(WeaponPref::weapons()[0].name));
+    }
+}
+
 TEST_F(Achievements, TheDaysWeaponIsOwnedOrTheCheapestToBuy) {
     const auto weaponsOfTwoMonths = [&] {
         std::set<int> drawn;

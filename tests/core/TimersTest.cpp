@@ -18,9 +18,9 @@ protected:
 }  // namespace
 
 TEST(TimeFormat, RoundsToTheMillisecondAndDropsTheRest) {
-    const std::pair<float, const char*> cases[] = {{0.9f, "00:00"},    {-0.5f, "00:00"},
-                                                   {65, "01:05"},      {59.9996f, "01:00"},
-                                                   {3725, "01:02:05"}, {90000, "25:00:00"}};
+    const std::pair<float, const char*> cases[] = {
+        {0.9f, "00:00"},    {-0.5f, "00:00"},    {65, "01:05"},          {59.9996f, "01:00"},
+        {3725, "01:02:05"}, {90000, "25:00:00"}, {1e30f, "277777:46:40"}};
     for (const auto& [time, text] : cases) EXPECT_EQ(CountdownController::secondsToString(time), text);
     EXPECT_EQ(CountupController::secondsToString(3725), "02:05");
 }

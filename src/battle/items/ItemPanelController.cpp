@@ -6,10 +6,10 @@
 #include "core/achievements/ArchievementList.h"
 #include "core/catalogue/ItemPref.h"
 #include "core/prefs/GamePref.h"
+#include "core/prefs/Numbers.h"
 #include "core/scene/SoundController.h"
 #include "core/ui/touch/ButtonLurchController.h"
 #include "core/ui/wallet/CoinController.h"
-#include "core/util/ParseInteger.h"
 #include "core/util/UniGOFunc.h"
 #include "engine/animation/StateAnimator.h"
 #include "engine/animation/Tween.h"
@@ -69,7 +69,7 @@ void ItemPanelController::update() {
 
 void ItemPanelController::touched(const Item& item) {
     const Ref label = node().child(item.button).findBelow<Text>(Search::IncludeInactive);
-    const std::optional price = parseInteger<int>(label->text);
+    const std::optional price = parseDecimal<int>(label->text);
     if (!price) return;
     item.stock() > 0 ? useFromStock(item) : buy(item, *price);
     onTouched(item.button);

@@ -45,6 +45,7 @@ Achievement readFile(const std::string& name) {
     readOptional("defaultValue", achievement->defaultValue);
     readOptional("bonusCoinPrefKey", achievement->bonusCoinPrefKey);
     readOptional("chestID", achievement->chestID);
+    readOptional("completedOrder", achievement->completedOrder);
     readOptional("rewardOnceADay", achievement->rewardOnceADay);
     if (auto* top = dynamic_cast<OnlineTopAchievement*>(achievement.get())) file.at("rank").get_to(top->rank);
     return achievement;

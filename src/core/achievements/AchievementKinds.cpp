@@ -14,8 +14,13 @@ std::string OnlineTopAchievement::description() const {
     return GameLanguage::format("AchievementOnlineTopRank", rank + 1);
 }
 
+int UseWeaponKillEnemyArchievement::weaponOfTheDay() const {
+    const int index = weaponID.getValue();
+    return index >= 0 && index < std::ssize(WeaponPref::weapons()) ? index : 0;
+}
+
 std::string UseWeaponKillEnemyArchievement::description() const {
-    const std::string& weaponName = WeaponPref::weapons().at(weaponID.getValue()).name;
+    const std::string& weaponName = WeaponPref::weapons()[weaponOfTheDay()].name;
     return GameLanguage::format("AchievementUseWeaponKillEnemy", weaponName, maximumValue);
 }
 

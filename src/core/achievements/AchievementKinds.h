@@ -61,6 +61,9 @@ public:
     /// The day's weapon, shared by all achievements of this kind.
     const GameIntegerPreference weaponID{"Achievement_WeaponID", 0};
 
+    /// `weaponID`, or the first weapon when the store names none of the table.
+    int weaponOfTheDay() const;
+
     std::string description() const override;
 
 private:

@@ -23,6 +23,8 @@ public:
     std::string bonusCoinPrefKey;
     /// The index of a chest that comes with the coins, or -1.
     int chestID = -1;
+    /// Carried for whoever edits the files; no rule reads it.
+    int completedOrder = 0;
     /// The stem of its preference keys.
     std::string prefKey;
     /// A daily achievement starts afresh each day and pays once a day; the others start afresh when claimed.

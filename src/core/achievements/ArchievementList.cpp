@@ -78,7 +78,7 @@ void ArchievementList::setOnlineTopAchievement(int rank) {
 
 int ArchievementList::AchievementWeaponKillEnemy() const {
     const auto entry = std::ranges::find(archievements, kWeaponKill, &ArchievementInfo::type);
-    return dynamic_cast<const UseWeaponKillEnemyArchievement&>(entry->script()).weaponID.getValue();
+    return dynamic_cast<const UseWeaponKillEnemyArchievement&>(entry->script()).weaponOfTheDay();
 }
 
 bool ArchievementList::hasUnClaimedAchievement() const {

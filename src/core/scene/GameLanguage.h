@@ -24,6 +24,8 @@ public:
         /// Reads lines of `id|text`, where `\n` in a text breaks the line. Any other line is skipped.
         explicit GameTexts(std::string_view file);
 
+        /// Empty: a file names no fonts.
+        std::string defaultFont;
         std::vector<GameText> values;
 
         std::string getText(std::string_view id) const;

@@ -46,12 +46,13 @@ void ShowAds::firstFrame() {
     if (!videos) return;
     videos->initialize(serviceSettings().appId);
     videos->setListener(this);
+    rewardBasedEventHandlersSet = true;
     loadVideo();
 }
 
 void ShowAds::whenDestroyed() {
     RewardedVideoService* videos = RewardedVideoService::provided();
-    if (videos && mInstance == this) videos->setListener(nullptr);
+    if (videos && rewardBasedEventHandlersSet) videos->setListener(nullptr);
 }
 
 bool ShowAds::showOrLoad() {

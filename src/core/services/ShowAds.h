@@ -52,4 +52,6 @@ private:
 
     Transient<MainThreadQueue> ExecuteOnMainThread;
     Request request_;
+    /// This is the service's listener.
+    bool rewardBasedEventHandlersSet = false;
 };

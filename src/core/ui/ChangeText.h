@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/util/ParseInteger.h"
+#include "core/prefs/Numbers.h"
 #include "engine/draw/Text.h"
 
 /// Lets wired events set a text, or count with it.
@@ -12,10 +12,8 @@ public:
 
     /// A text that is not a 32-bit number stays as it is, and a sum stops at the limits of one.
     void addValue(int add) {
-        using Limits = std::numeric_limits<std::int32_t>;
-        const auto value = parseInteger<std::int32_t>(text->text);
+        const auto value = parseDecimal<std::int32_t>(text->text);
         if (!value) return debugLog("Cannot add to \"{}\"", text->text);
-        changeText(std::to_string(
-            std::clamp<std::int64_t>(std::int64_t{*value} + add, Limits::min(), Limits::max())));
+        changeText(std::to_string(saturatingAdd(*value, add)));
     }
 };

@@ -15,11 +15,11 @@ private:
 
     void firstFrame() override { fit(); }
     void update() override {
-        const bool moved = distance(node().worldPosition(), lastPosition_) > kLeastMove;
+        const bool moved = distance(node().worldPosition(), LastPosition_) > kLeastMove;
         if (!moved && screen().pixelSize == lastWindowSize_) return;
         fit();
         lastWindowSize_ = screen().pixelSize;
-        lastPosition_ = node().worldPosition();
+        LastPosition_ = node().worldPosition();
     }
 
     void fit() const {
@@ -33,6 +33,6 @@ private:
         Camera->node().setWorldPosition(area.center());
     }
 
-    Vec2 lastPosition_;
+    Vec2 LastPosition_;
     Vec2 lastWindowSize_;
 };

@@ -10,6 +10,8 @@ class CanvasWorldSpaceScaler : public Component {
 public:
     std::vector<Ref<Canvas>> canvas;
 
+    static bool isEqual(Vec2 a, Vec2 b) { return a == b; }
+
 private:
     void update() override {
         if (std::exchange(lastArea_, node().worldRect()) == node().worldRect()) return;
@@ -19,9 +21,10 @@ private:
     }
 
     void match(Node& other) const {
-        other.setScale(node().scale());
-        other.setSize(node().size());
-        other.setWorldPosition(node().worldPosition());
+        if (!isEqual(other.scale(), node().scale())) other.setScale(node().scale());
+        if (!isEqual(other.size(), node().size())) other.setSize(node().size());
+        if (!isEqual(other.worldPosition(), node().worldPosition()))
+            other.setWorldPosition(node().worldPosition());
         other.setActive(true);
     }
 

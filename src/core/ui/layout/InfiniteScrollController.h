@@ -14,5 +14,5 @@ private:
     void firstFrame() override;
     void update() override;
 
-    std::vector<Ref<Node>> childs_;
+    std::vector<Ref<Node>> Childs_;
 };

@@ -1,18 +1,11 @@
 #include "core/ui/timers/TextValueCountTo.h"
 
-#include "core/util/ParseInteger.h"
+#include "core/prefs/Numbers.h"
 #include "core/util/UniversalFunc.h"
 #include "engine/draw/Text.h"
 
-namespace {
-
-/// The time between two writes of the text.
-constexpr float kCountDeltaTime = 0.025f;
-
-}  // namespace
-
 void TextValueCountTo::newValueTo(std::int64_t valueTo, float duration, float delay) {
-    start(countAfter(valueTo, duration, delay));
+    start(_newValueTo(valueTo, duration, delay));
 }
 
 void TextValueCountTo::stopCounting() {
@@ -20,7 +13,7 @@ void TextValueCountTo::stopCounting() {
     time_ = duration_;
 }
 
-Routine TextValueCountTo::countAfter(std::int64_t valueTo, float duration, float delay) {
+Routine TextValueCountTo::_newValueTo(std::int64_t valueTo, float duration, float delay) {
     co_await realSeconds(delay);
     valueTo_ = valueTo;
     duration_ = duration;
@@ -43,15 +36,15 @@ void TextValueCountTo::update() {
     // The last step may be longer than the time that is left, and must not carry the number past its target.
     currentValue_ = mix(currentValue_, target, clamp01(step / (duration_ - time_)));
     currentCountTime_ += step;
-    if (currentCountTime_ > kCountDeltaTime) {
-        currentCountTime_ -= kCountDeltaTime;
+    if (currentCountTime_ > countDeltaTime_) {
+        currentCountTime_ -= countDeltaTime_;
         show(UniversalFunc::FloorToLong(currentValue_));
     }
 }
 
 void TextValueCountTo::readShownValue() {
     const std::string_view shown = get<Text>().text;
-    const auto value = parseInteger<std::int64_t>(shown);
+    const auto value = parseDecimal<std::int64_t>(shown);
     if (!value) return debugLog("Cannot count on from \"{}\"", shown);
     currentValue_ = static_cast<double>(*value);
 }

@@ -15,7 +15,7 @@ public:
 private:
     void update() override;
 
-    Routine countAfter(std::int64_t valueTo, float duration, float delay);
+    Routine _newValueTo(std::int64_t valueTo, float duration, float delay);
     void readShownValue();
     void show(std::int64_t value) const;
 
@@ -23,6 +23,7 @@ private:
     std::int64_t valueTo_ = 0;
     float duration_ = 0;
     float time_ = 0;
-    /// Since the text was last written.
+    /// The time between two writes of the text, and that since the last one.
+    float countDeltaTime_ = 0.025f;
     float currentCountTime_ = 0;
 };

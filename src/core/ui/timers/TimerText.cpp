@@ -5,11 +5,13 @@
 namespace {
 
 constexpr float kRefreshPeriod = 0.2f;
+/// Some thirty years. A stored time may be any float, which no count of milliseconds holds.
+constexpr float kLongestTime = 1e9f;
 
 }  // namespace
 
 TimerText::SplitTime TimerText::split(float time) {
-    const std::chrono::duration<double> span(time > 0 ? time : 0);
+    const std::chrono::duration<double> span(time > 0 ? std::min(time, kLongestTime) : 0);
     return SplitTime(std::chrono::round<std::chrono::milliseconds>(span));
 }
 

@@ -7,9 +7,6 @@
 /// On a canvas: makes a press become a drag after the same real distance on every screen.
 class UpdateDragThreshold : public Component {
 private:
-    /// The threshold, in pixels, on a screen of the canvas's reference density.
-    static constexpr float kReferencePixelDrag = 8;
-
     void firstFrame() override { apply(); }
     void whenResized() override { apply(); }
 
@@ -17,6 +14,9 @@ private:
         const auto* canvas = find<Canvas>();
         if (!canvas) return;
         const float density = screen().dpi / canvas->referencePixelsPerUnit;
-        inputRouter().dragThreshold = static_cast<int>(std::lrint(density * kReferencePixelDrag));
+        inputRouter().dragThreshold = static_cast<int>(std::lrint(density * referencePixelDrag_));
     }
+
+    /// The threshold, in pixels, on a screen of the canvas's reference density.
+    float referencePixelDrag_ = 8;
 };
