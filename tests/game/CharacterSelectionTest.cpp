@@ -1,6 +1,5 @@
 #include "core/scene/SceneManager.h"
 #include "menus/selection/ScrollCharacterItemController.h"
-#include "menus/selection/SelectCharacterScrollController.h"
 #include "support/ShopTest.h"
 
 namespace {
@@ -10,16 +9,10 @@ using testing::Pair;
 class Selection : public ShopTest {
 protected:
     void enter(bool singlePlayer) {
-        for (const char* match :
-             {scenes::kPlayingLeft, scenes::kPlayingRight, scenes::kTwoPlayer, scenes::kTrial})
-            world().addScene(match, [](Node&) {});
         SceneManager::SelectCharacter(singlePlayer);
         game->wait(0.5f);
     }
 
-    static SelectCharacterScrollController& strip() {
-        return *world().find<SelectCharacterScrollController>();
-    }
     static ScrollCharacterItemController& card(int character) { return *strip().Characters[character]; }
 
     /// Drags the strip by some cards to the left, in that many frames, and lets it settle.
@@ -31,12 +24,6 @@ protected:
             game->move(from + way * (static_cast<float>(frame) / static_cast<float>(frames)));
         game->release(from + way);
         game->wait(2);
-    }
-    void turnTo(int character) {
-        while (strip().GetMostCenter() != character) {
-            tap("next");
-            game->wait(0.4f);
-        }
     }
     /// Presses a button of the character in view, and lets go when the strip is on another one already.
     void tapWhileViewLags(const std::string& button, int centred) {

@@ -28,8 +28,7 @@ protected:
     /// Through the shop's ways to earn coins. Whether the chain is on offer there.
     bool openFreeVideos() {
         game->load(scenes::kStart);
-        tap("showShopCoin");
-        game->wait(1);
+        openShop("Coins");
         const bool offered = canTap("Videos/Actions/open");
         if (offered) tap("Videos/Actions/open");
         game->wait(0.5f);

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "app/standins/StandInVideos.h"
 #include "core/catalogue/ItemPref.h"
-#include "core/prefs/GamePref.h"
 #include "engine/base/WallClock.h"
 #include "menus/rewards/OnlineGiftPref.h"
 #include "menus/rewards/SpinRewardPref.h"
-#include "support/GameTest.h"
+#include "support/MenuTest.h"
 
 /// Everything that a reward can add to.
 struct Goods {
@@ -36,7 +34,7 @@ struct Goods {
     }
 };
 
-class RewardsTest : public GameTest {
+class RewardsTest : public MenuTest {
 protected:
     /// What has changed since the last call.
     Goods gained() {
@@ -66,10 +64,6 @@ protected:
         }
     }
 
-    void watchVideo(const std::string& button) {
-        tap(button);
-        game->wait(StandInVideos::kSeconds + 0.3f);
-    }
     void abandonVideo(const std::string& button) {
         tap(button);
         game->wait(1);

@@ -21,15 +21,6 @@ constexpr int kGrenade = 5;
 
 class Shop : public ShopTest {
 protected:
-    void open(const std::string& tab) {
-        tap("showShopCoin");
-        game->wait(0.6f);
-        if (tab != "Coins") switchTo(tab);
-    }
-    void switchTo(const std::string& tab) {
-        tap("Tabs/" + tab);
-        game->wait(0.6f);
-    }
     /// True when closing the shop has reloaded the scene.
     bool closeReloads() {
         const Ref<Node> scene = world().findNode("Interface");
@@ -37,12 +28,6 @@ protected:
         game->wait(0.5f);
         EXPECT_EQ(world().find<ShopCoinController>(), nullptr);
         return !scene;
-    }
-    void turnTo(const std::string& button, const std::string& arrow = "next") {
-        while (!canTap(button) && canTap(arrow)) {
-            tap(arrow);
-            game->wait(2);
-        }
     }
     static const ShopChestList::Chest& chest(int index) { return ShopChestList::chests()[index]; }
     static int ownedCount() {
@@ -55,17 +40,17 @@ protected:
 
 TEST_F(Shop, AWeaponIsBoughtOnceEquippedAndKept) {
     setWallet(79'999, 0);
-    open("Weapons");
+    openShop("Weapons");
     snapshot("shop-weapons");
-    turnTo("StickmanGrenade/Locked/Buy");
+    pageTo("StickmanGrenade/Locked/Buy");
     tap("StickmanGrenade/Locked/Buy");
     EXPECT_EQ(GamePref::getCoin(), 79'999);
     EXPECT_THAT(audio().played(), Not(Contains("mua vat pham")));
     EXPECT_FALSE(closeReloads());
 
     setWallet(200'000, 0);
-    open("Weapons");
-    turnTo("StickmanGrenade/Locked/Buy");
+    openShop("Weapons");
+    pageTo("StickmanGrenade/Locked/Buy");
     doubleTap("StickmanGrenade/Locked/Buy");
     EXPECT_EQ(GamePref::getCoin(), 120'000);
     EXPECT_THAT(audio().played(), Contains("mua vat pham").Times(1));
@@ -74,11 +59,11 @@ TEST_F(Shop, AWeaponIsBoughtOnceEquippedAndKept) {
     restart();
     enterMenu();
     EXPECT_EQ(WeaponPref::GetNextUseWeapon(), kGrenade);
-    open("Weapons");
+    openShop("Weapons");
     EXPECT_NEAR(world().findNode("StickmanGrenade")->worldPosition().x, 0, 1)
         << "the list starts on its card";
     snapshot("shop-weapons-scrolled");
-    turnTo("Quiverling1/Enabled/ActiveButton", "previous");
+    pageTo("Quiverling1/Enabled/ActiveButton", "previous");
     tap("Quiverling1/Enabled/ActiveButton");
     EXPECT_EQ(WeaponPref::GetNextUseWeapon(), 0);
     EXPECT_EQ(GamePref::getCoin(), 120'000);
@@ -89,7 +74,7 @@ TEST_F(Shop, WhatWasBoughtGoesIntoTheNextBattle) {
     setWallet(37'500, 0);
     SceneManager::SelectCharacter(true);
     game->wait(0.5f);
-    open("Weapons");
+    openShop("Weapons");
     tap("StickmanAxe/Locked/Buy");
     switchTo("Characters");
     tap("santa/Unlock/buy");
@@ -108,7 +93,7 @@ TEST_F(Shop, WhatWasBoughtGoesIntoTheNextBattle) {
 TEST_F(Shop, CharactersAreUnlockedInThreeWaysAndLastAYear) {
     setWallet(7'499, 499);
     armor(Guardian).pref().addAds(18);
-    open("Characters");
+    openShop("Characters");
     snapshot("shop-characters");
     tap("santa/Unlock/buy");
     closeVideoEarly("xcap/Unlock/BuyVideoAds");
@@ -123,7 +108,7 @@ TEST_F(Shop, CharactersAreUnlockedInThreeWaysAndLastAYear) {
     setWallet(20'000, 499);
     doubleTap("santa/Unlock/buy");
     EXPECT_EQ(equipped(), Santa);
-    turnTo("witch/Unlock/BuyDiamond");
+    pageTo("witch/Unlock/BuyDiamond");
     EXPECT_FALSE(canTap("witch/Unlock/buy"));
     tap("witch/Unlock/BuyDiamond");
     EXPECT_THAT(balances(), Pair(12'500, 499));
@@ -136,7 +121,7 @@ TEST_F(Shop, CharactersAreUnlockedInThreeWaysAndLastAYear) {
     restart();
     enterMenu();
     EXPECT_EQ(equipped(), Witch);
-    open("Characters");
+    openShop("Characters");
     snapshot("shop-characters-owned");
     tap("xcap/equip");
     EXPECT_EQ(equipped(), Guardian);
@@ -145,7 +130,7 @@ TEST_F(Shop, CharactersAreUnlockedInThreeWaysAndLastAYear) {
     options.clockStart += std::chrono::days(2);
     restart();
     enterMenu();
-    open("Characters");
+    openShop("Characters");
     EXPECT_EQ(ownedCount(), 1);
     EXPECT_EQ(textAt("none/Using/Mark/Label/Value"), "Using");
     EXPECT_TRUE(canTap("santa/Unlock/buy"));
@@ -159,11 +144,10 @@ TEST_F(Shop, ATrialTakesAWholeVideo) {
         const char* button;
         std::pair<int, int> weaponAndCharacter;
     };
-    world().addScene(scenes::kTrial, [](Node&) {});
     for (const Case& trial : {Case{"Weapons", "StickmanAxe/Locked/trialButtonClicked", {kAxe, 0}},
                               Case{"Characters", "santa/Trial/trailButtonClicked", {0, Santa}}}) {
         enterMenu();
-        open(trial.tab);
+        openShop(trial.tab);
         closeVideoEarly(trial.button);
         watchVideo(trial.button);
         EXPECT_EQ(world().sceneName(), scenes::kTrial);
@@ -187,7 +171,7 @@ TEST_F(Shop, TheRacketServesOnlyWhileItsPanelShowsAndLeavesNoBallsBehind) {
     const auto balls = [] {
         return world().root().findAllBelow<ArrowController>(Search::IncludeInactive).size();
     };
-    open("Weapons");
+    openShop("Weapons");
     const std::size_t pattern = balls();
     ASSERT_TRUE(waitUntil([&] { return balls() == pattern + 2; }));
     game->wait(0.25f);
@@ -199,12 +183,12 @@ TEST_F(Shop, TheRacketServesOnlyWhileItsPanelShowsAndLeavesNoBallsBehind) {
 }
 
 TEST_F(Shop, TheWaysToEarnLeadToTheirScreensWhileTheyLast) {
-    open("Coins");
+    openShop("Coins");
     snapshot("shop-coins");
     for (const char* way : {"Videos", "Gift", "Daily", "Achievements", "Gift"}) {
         SCOPED_TRACE(way);
         const std::string button = std::string(way) + "/Actions/open";
-        turnTo(button);
+        pageTo(button);
         tap(button);
         game->wait(0.5f);
         EXPECT_FALSE(canTap("Tabs/Weapons")) << "its popup covers the shop";
@@ -227,7 +211,7 @@ TEST_F(Shop, TheWaysToEarnLeadToTheirScreensWhileTheyLast) {
 
 TEST_F(Shop, AChestIsPaidForOnceWaitsAcrossARestartAndPaysOnce) {
     setWallet(0, 199);
-    open("Chests");
+    openShop("Chests");
     snapshot("shop-chests");
     tap("Chest 2/ButtonClick");
     EXPECT_FALSE(OpenChestPopupController::IsAvailable());
@@ -277,7 +261,7 @@ TEST_F(Shop, TwoPopupsForOneChestPayOnlyOnce) {
 TEST_F(Shop, AChestGivesOnlyCharactersThatThePlayerLacks) {
     for (int character = Santa; character < Golem; ++character) armor(character).pref().buy();
     setWallet(0, 200);
-    open("Chests");
+    openShop("Chests");
     ShopChestList::updatePriceInformation({{.Coin = 10, .ArmorPercentage = 100, .DiamondPrice = 100}});
 
     tap("Chest 1/ButtonClick");

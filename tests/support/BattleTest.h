@@ -3,13 +3,14 @@
 #include "battle/fighter/QuiverlingCharacter.h"
 #include "battle/items/ItemSpawnController.h"
 #include "battle/modes/BattleSceneController.h"
+#include "core/catalogue/WeaponPref.h"
 #include "core/prefs/GuidePref.h"
 #include "core/scene/SceneManager.h"
 #include "support/Bot.h"
 #include "support/GameTest.h"
 
 /// The whole game, for a player who has been through the tutorials.
-class BattleTest : public GameTest {
+class BattleTest : public virtual GameTest {
 protected:
     BattleTest() { skipTutorials(); }
 
@@ -40,6 +41,11 @@ protected:
         if (!waitUntil([] { return match().player && !archers().empty(); }))
             throw std::runtime_error("No archer came");
         return *archers().front();
+    }
+
+    /// The template of the weapon that a fighter was made with.
+    static std::string weaponOf(const QuiverlingCharacter& fighter) {
+        return WeaponPref::weapons().at(fighter.weaponID).resourceName;
     }
 
     /// No arrows will be enough for the player's present fighter.

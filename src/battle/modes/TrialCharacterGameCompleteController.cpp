@@ -23,12 +23,13 @@ void TrialCharacterGameCompleteController::buyWith(Currency currency) {
 void TrialCharacterGameCompleteController::BuyVideoAds() {
     const auto& character = TrialSceneController::character();
     if (character.isHasBought()) return SceneManager::playingScene();
-    unlock::watchVideo(*this, character, [this] { UpdateUI(); }, BuyComplete);
+    unlock::watchVideo(
+        *this, character, [this] { UpdateUI(); }, BuyComplete);
 }
 
 void TrialCharacterGameCompleteController::BuyComplete() {
     ShopArmorList::setCurrentArmor(TrialSceneController::character().index);
-    SoundController::play("mua vat pham");
+    SoundController::play("purchase");
     SceneManager::playingScene();
 }
 

@@ -42,6 +42,14 @@ void TwoPlayerController::firstFrame() {
     callAfter(kPlayersWalk, [this] { playerMove(); });
 }
 
+void TwoPlayerController::addScoreA(QuiverlingCharacter& archer) {
+    addScore(scoreA, *scoreBarA, archer);
+}
+
+void TwoPlayerController::addScoreB(QuiverlingCharacter& archer) {
+    addScore(scoreB, *scoreBarB, archer);
+}
+
 void TwoPlayerController::addScore(int& score, ScoreBarController& bar,
                                    const QuiverlingCharacter& killed) const {
     if (over_) return;

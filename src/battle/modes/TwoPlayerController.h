@@ -16,15 +16,16 @@ public:
     /// Inactive until its time comes.
     Ref<Node> barrierPanel;
     /// Inactive until the end. Its "Panel/Content" holds the "Title" and the ranking "Param", in which
-    /// "RightPlayer" comes before "LeftPlayer", each with a "value" and a "Crown". Its "Firework" is for a win.
+    /// "RightPlayer" comes before "LeftPlayer", each with a "value" and a "Crown". Its "Firework" is for a
+    /// win.
     Ref<Node> gameOverMenu;
 
     int scoreA = 0;
     int scoreB = 0;
 
     /// Each is wired to the death of the other side's fighter.
-    void addScoreA(QuiverlingCharacter& archer) { addScore(scoreA, *scoreBarA, archer); }
-    void addScoreB(QuiverlingCharacter& archer) { addScore(scoreB, *scoreBarB, archer); }
+    void addScoreA(QuiverlingCharacter& archer);
+    void addScoreB(QuiverlingCharacter& archer);
 
     void activeBarrier();
     void playerMove();

@@ -22,12 +22,8 @@ int weaponIndexOf(const std::string& resourceName) {
 const ShopArmorList::Armor* characterFor(const StickmanUpdater& holder) {
     const auto& armors = ShopArmorList::armors();
     const int last = static_cast<int>(armors.size()) - 1;
-    if (holder.TrialArmorLeft || holder.TrialArmorRight) {
-        const auto& choice =
-            holder.TrialArmorLeft ? ShopArmorList::TwoPlayerArmorLeft : ShopArmorList::TwoPlayerArmorRight;
-        const int stored = choice.getValue();
-        return &armors[stored >= 0 && stored <= last ? stored : 0];
-    }
+    if (holder.TrialArmorLeft || holder.TrialArmorRight)
+        return &armors[StickmanUpdater::chosenCharacter(holder.TrialArmorLeft)];
     if (!holder.useArmor) return nullptr;
     const int lent = ShopArmorList::getWeaponTrial();
     if (holder.useTrialArmor && lent >= 0) return &armors[std::min(lent, last)];
@@ -35,6 +31,12 @@ const ShopArmorList::Armor* characterFor(const StickmanUpdater& holder) {
 }
 
 }  // namespace
+
+int StickmanUpdater::chosenCharacter(bool leftPlayer) {
+    const auto& choice = leftPlayer ? ShopArmorList::TwoPlayerArmorLeft : ShopArmorList::TwoPlayerArmorRight;
+    const int stored = choice.getValue();
+    return stored >= 0 && stored < std::ssize(ShopArmorList::armors()) ? stored : 0;
+}
 
 void StickmanUpdater::whenCreated() {
     if (const auto* weapon = resources().loadTemplate<QuiverlingCharacter>(stickmanName)) {

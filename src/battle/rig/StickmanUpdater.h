@@ -16,6 +16,9 @@ public:
     /// The health now, full health, and the reason for the change.
     using HealthChange = Event<float, float, QuiverlingCharacter::HealthChangeType>;
 
+    /// The catalogue index of the character of that player in a two-player match.
+    static int chosenCharacter(bool leftPlayer);
+
     /// The weapon's `resourceName`.
     std::string stickmanName;
     /// The side: true is the first, false the second.

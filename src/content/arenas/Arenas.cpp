@@ -3,6 +3,8 @@
 #include "battle/fighter/QuiverlingCharacter.h"
 #include "content/arenas/Hud.h"
 #include "content/arenas/PlayingScene.h"
+#include "content/arenas/TrialScene.h"
+#include "content/arenas/TwoPlayerScene.h"
 #include "core/scene/SceneManager.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
@@ -12,4 +14,6 @@ void registerArenas() {
 
     world().addScene(scenes::kPlayingLeft, [](Node& root) { buildPlayingScene(root, arena::Side::Left); });
     world().addScene(scenes::kPlayingRight, [](Node& root) { buildPlayingScene(root, arena::Side::Right); });
+    world().addScene(scenes::kTrial, buildTrialScene);
+    world().addScene(scenes::kTwoPlayer, buildTwoPlayerScene);
 }

@@ -4,6 +4,7 @@
 #include "battle/ai/AutomaticStickmanController.h"
 #include "battle/arena/Walking.h"
 #include "battle/modes/BattleSceneController.h"
+#include "battle/modes/TwoPlayerAutomaticRespawn.h"
 #include "battle/rig/StickmanUpdater.h"
 #include "content/arenas/Scenery.h"
 #include "content/fighters/DragArea.h"
@@ -33,6 +34,10 @@ constexpr Rect kFrontArcherPlaces{{140, -50}, {205, 80}};
 constexpr Rect kRearArcherPlaces{{290, -50}, {325, 80}};
 /// For the archer of a tutorial.
 constexpr Vec2 kTargetPlace{250, -40};
+
+// For the left one of two players: nearly always within reach of a flat shot, until the barrier rises.
+constexpr Rect kDuellistPlaces{{-325, -110}, {-235, 10}};
+constexpr Path kDuellistPath{-110, 50};
 
 /// An archer who lobs never aims down: from afar that shot would pass under the player at any speed.
 constexpr float kLowestLob = 0.5f;
@@ -81,23 +86,45 @@ StickmanUpdater& addArcherTemplate(Node& spawner, Side playerSide) {
     return holder;
 }
 
-}  // namespace
-
-PlayerTemplate playerTemplate(Node& parent, Side side) {
+/// With a holder that has no perch yet.
+PlayerTemplate addPlayer(Node& parent, Vec2 feet, Path path) {
     Node& root = parent.addChild("Player").stretched();
     root.setActive(false);
-
-    StickmanUpdater& holder = addHolder(root, "Holder", onSide(side, kPlayerPlace));
-    holder.useArmor = holder.useTrialArmor = true;
-    holder.lowHealthAlert = true;
-    holder.onDieDestroyTime = -1;
-    tower(holder);
-    addPath(root, kPlayerPath);
+    StickmanUpdater& holder = addHolder(root, "Holder", feet);
+    addPath(root, path);
 
     DragConsoleController& drag = figure::dragArea(root, holder);
     // Over the clouds, and under the buttons.
     drag.node().add<Canvas>(static_cast<int>(kit::Sheet::Interface) - 1);
     return {root, holder, drag};
+}
+
+}  // namespace
+
+PlayerTemplate playerTemplate(Node& parent, Side side) {
+    const PlayerTemplate player = addPlayer(parent, onSide(side, kPlayerPlace), kPlayerPath);
+    StickmanUpdater& holder = player.holder;
+    holder.useArmor = holder.useTrialArmor = true;
+    holder.lowHealthAlert = true;
+    holder.onDieDestroyTime = -1;
+    tower(holder);
+    return player;
+}
+
+PlayerTemplate duellistTemplate(Node& parent, Side side) {
+    const bool left = side == Side::Left;
+    const PlayerTemplate player = addPlayer(parent, onSide(side, kDuellistPlaces.center()), kDuellistPath);
+    StickmanUpdater& holder = player.holder;
+    holder.normalType = holder.TrialArmorLeft = left;
+    holder.TrialArmorRight = !left;
+    holder.onDieDestroyTime = kArcherRagdollSeconds;
+    isle(holder);
+    addArea(player.root, TwoPlayerAutomaticRespawn::kAreaName, kDuellistPlaces, side);
+
+    const float from = left ? 0 : 0.5f;
+    player.drag.node().setAnchors({from, 0}, {from + 0.5f, 1});
+    player.drag.node().setOffsets({}, {});
+    return player;
 }
 
 Battlefield battlefield(Node& world, BattleSceneController& scene, Side playerSide) {

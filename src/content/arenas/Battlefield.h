@@ -19,6 +19,9 @@ struct PlayerTemplate {
     DragConsoleController& drag;
 };
 PlayerTemplate playerTemplate(Node& parent, Side side);
+/// The same for a side of the two-player match: on an isle, in that side's character, with half of the screen
+/// to drag in and with the area in which its fighters appear.
+PlayerTemplate duellistTemplate(Node& parent, Side side);
 
 struct Battlefield {
     PlayerTemplate player;

@@ -42,18 +42,25 @@ Node& addLine(Node& param, std::string name, const kit::Words& title, Sprite ico
 }
 
 void addButtons(Node& body, GameOverMenuController& menu, BattleSceneController& scene) {
-    Node& buttons = kit::buttonRow(body);
-    const auto home =
-        kit::iconButton(buttons, "toStartMenu", kit::Secondary, "icon-home", kit::kButtonHeight, 13);
-    kit::pressOnBackKey(*home.wire(scene, &BattleSceneController::toStartMenu));
-    kit::iconButton(buttons, "ShareButton", kit::Secondary, "icon-leaderboard", kit::kButtonHeight, 13)
-        .wire(menu, &GameOverMenuController::ShareButton);
-    kit::button(buttons, "resetGame", kit::Primary, "GameOverReplay", "icon-replay")
-        .sized({256, kit::kButtonHeight})
-        .wire(scene, &BattleSceneController::resetGame);
+    const auto [home, share, replay] = resultButtons(body);
+    home.wire(scene, &BattleSceneController::toStartMenu);
+    share.wire(menu, &GameOverMenuController::ShareButton);
+    replay.wire(scene, &BattleSceneController::resetGame);
 }
 
 }  // namespace
+
+ResultButtons resultButtons(Node& body) {
+    Node& row = kit::buttonRow(body);
+    const auto square = [&](const char* name, Sprite icon) -> Button& {
+        return *kit::iconButton(row, name, kit::Secondary, icon, kit::kButtonHeight, 13);
+    };
+    const ResultButtons buttons{square("toStartMenu", "icon-home"), square("ShareButton", "icon-leaderboard"),
+                                *kit::button(row, "resetGame", kit::Primary, "GameOverReplay", "icon-replay")
+                                     .sized({256, kit::kButtonHeight})};
+    kit::pressOnBackKey(buttons.home);
+    return buttons;
+}
 
 Node& firework(Node& parent) {
     Node& node = parent.addChild("Firework");

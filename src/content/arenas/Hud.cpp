@@ -1,7 +1,9 @@
 #include "content/arenas/Hud.h"
 
 #include "battle/items/CoinTakeController.h"
+#include "content/arenas/LastSeconds.h"
 #include "content/kit/Kit.h"
+#include "core/ui/timers/CountdownController.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateAnimator.h"
 #include "engine/audio/AudioSource.h"
@@ -53,6 +55,15 @@ kit::Widget<ScoreBarController> scoreBanner(Node& parent, std::string name, cons
     auto& bar = banner.add<ScoreBarController>();
     bar.onScored.wire(animator, &StateAnimator::trigger, "scored");
     return bar;
+}
+
+CountdownController& countdown(Node& text, float seconds) {
+    auto& clock = text.add<CountdownController>(seconds);
+    text.add<LastSeconds>([](const Node& node) {
+        const auto* running = node.find<CountdownController>();
+        return running ? running->currentTime : 0;
+    });
+    return clock;
 }
 
 void buildCoinTake(Node& root) {

@@ -4,10 +4,10 @@
 #include "content/arenas/Battlefield.h"
 #include "content/arenas/Hud.h"
 #include "content/arenas/ItemPanel.h"
+#include "content/arenas/LastSeconds.h"
 #include "content/arenas/Scenery.h"
 #include "content/arenas/online/MatchViews.h"
 #include "content/kit/Kit.h"
-#include "core/scene/SoundController.h"
 #include "engine/scene/World.h"
 #include "online/lobby/LoadInitializedValue.h"
 #include "online/lobby/OnlineConnectionCheckController.h"
@@ -22,25 +22,6 @@
 namespace {
 
 constexpr float kNeverRefills = -1;
-
-/// Reddens its text and ticks through the last seconds of whatever `secondsLeft` measures.
-class LastSeconds : public Component {
-public:
-    explicit LastSeconds(float (*secondsLeft)(const Node&)) : secondsLeft_(secondsLeft) {}
-
-private:
-    void lateUpdate() override {
-        constexpr int kUrgent = 10;
-        constexpr int kTicking = 5;
-        const int second = static_cast<int>(std::ceil(secondsLeft_(node())));
-        get<Text>().color = second <= kUrgent ? kit::Alert.top : theme::kWhite;
-        if (second != std::exchange(second_, second) && second <= kTicking && gameTime().scale > 0)
-            SoundController::play("tick");
-    }
-
-    float (*secondsLeft_)(const Node&);
-    int second_ = -1;
-};
 
 struct MatchLook {
     kit::Words mode;
@@ -88,11 +69,7 @@ void buildCountdown(Node& root) {
     const MatchParts parts =
         buildMatch(stage, scene, {"OnlineModeCountdown", "OnlineMatchCountdownRule", Scene::kRespawnDelay});
 
-    scene.countdownView = parts.clock.node().add<CountdownController>(Scene::kDuration);
-    parts.clock.node().add<LastSeconds>([](const Node& clock) {
-        const auto* countdown = clock.find<CountdownController>();
-        return countdown ? countdown->currentTime : 0;
-    });
+    scene.countdownView = arena::countdown(parts.clock.node(), Scene::kDuration);
 }
 
 /// Below the banner, and inactive.
@@ -103,7 +80,7 @@ LoadingController& addKillTimer(Node& interface) {
     timer.Image = kit::bar(node, "Bar", {108, 11}).fill;
     kit::icon(node, "Icon", "icon-hourglass", 24).at({-58, 0});
     Node& hint = kit::text(node, "Hint", "OnlineMatchKillTimer", kit::inked(11)).at({0, -14});
-    hint.add<LastSeconds>([](const Node& text) {
+    hint.add<arena::LastSeconds>([](const Node& text) {
         return (1 - text.findAbove<LoadingController>()->Image->fillAmount) * LoadingController::kSeconds;
     });
     return timer;
