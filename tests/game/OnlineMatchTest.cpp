@@ -337,6 +337,10 @@ TEST_F(OnlineMatchTest, ASurvivalFighterHasOneLifeAndAKillTimer) {
     EXPECT_NEAR(timer.fillAmount, 0.5, 0.01);
     killArcher(false);
     EXPECT_NEAR(timer.fillAmount, 1 / 30.0, 0.01);
+    play(28);
+    EXPECT_FALSE(shows("You are out"));
+    play(2);
+    EXPECT_TRUE(shows("You are out"));
 
     player().die();
     killArcher(false);
@@ -349,7 +353,7 @@ TEST_F(OnlineMatchTest, ASurvivalFighterHasOneLifeAndAKillTimer) {
     const std::string clock = textAt("Clock/Value");
     finish(Outcome::win, 1, 0);
     EXPECT_EQ(textAt("Line/Time"), clock);
-    EXPECT_NEAR(FOnUserPref::SurvivalScore.getBestTime(), 44, 1);
+    EXPECT_NEAR(FOnUserPref::SurvivalScore.getBestTime(), 74, 1);
     EXPECT_EQ(progress(ArchievementList::kWinSurvival), 1);
 }
 

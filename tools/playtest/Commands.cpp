@@ -5,7 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/fighter/QuiverlingCharacter.h"
+#include "battle/modes/BattleSceneController.h"
 #include "core/prefs/GamePref.h"
+#include "engine/draw/Image.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 #include "engine/storage/PreferenceStore.h"
@@ -89,6 +92,18 @@ void listTexts(Playtest& playtest, Arguments&, Json& answer) {
         list.push_back(placed({{"path", text.path}, {"text", text.text}}, text.area));
 }
 
+void listImages(Playtest&, Arguments& arguments, Json& answer) {
+    const std::string name = arguments.rest();
+    Json& list = answer["images"] = Json::array();
+    for (const Image* image : world().findAll<Image>()) {
+        const std::string path = image->node().path();
+        if (!pathEndsIn(path, name)) continue;
+        list.push_back({{"path", path},
+                        {"sprite", image->sprite ? image->sprite.name() : ""},
+                        {"fill", image->fillAmount}});
+    }
+}
+
 void listFighters(Playtest& playtest, Arguments&, Json& answer) {
     Json& list = answer["fighters"] = Json::array();
     for (const auto& fighter : playtest.fighters()) {
@@ -126,6 +141,12 @@ void give(Playtest& playtest, Arguments& arguments, Json&) {
     throw std::runtime_error("expected coins or diamonds");
 }
 
+void hurt(Playtest&, Arguments& arguments, Json&) {
+    const BattleSceneController* battle = BattleSceneController::current();
+    if (!battle || !battle->player) throw std::runtime_error("there is no player to hurt");
+    battle->player->health().addHealth(-arguments.next<float>("an amount"));
+}
+
 using Command = void (*)(Playtest&, Arguments&, Json& answer);
 
 const std::map<std::string, Command> kCommands = {
@@ -141,9 +162,11 @@ const std::map<std::string, Command> kCommands = {
     {"state", tellState},
     {"buttons", listButtons},
     {"texts", listTexts},
+    {"images", listImages},
     {"fighters", listFighters},
     {"pref", accessPreference},
     {"give", give},
+    {"hurt", hurt},
     {"shot", [](Playtest& playtest, Arguments& arguments, Json&) { playtest.shot(arguments.rest()); }},
 };
 

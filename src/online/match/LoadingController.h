@@ -9,12 +9,14 @@ public:
     static constexpr float kSeconds = 30;
 
     Ref<::Image> Image;
+    Event<> onFilled;
 
     /// Starts over from an empty bar.
     void ResetCount() {
         if (tweenAction) tweenAction->remove();
         const auto step = [this](float value) { SetValue(value); };
         tweenAction = TweenAction::addTweenAction(node(), step, {0, 1}, kSeconds).ignoreTimeScale(true);
+        tweenAction->onFinish = [this] { onFilled(); };
     }
     void SetValue(float normalizedTime) { Image->fillAmount = normalizedTime; }
 

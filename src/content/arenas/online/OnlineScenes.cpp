@@ -107,6 +107,8 @@ void buildSurvival(Node& root) {
                         .row;
     kit::popIn(waiting.pinned(anchor::kTop, {0, -130})).setActive(false);
     parts.player.onDie.wire(timer, &Node::setActive, false).wire(waiting, &Node::setActive, true);
+    scene.playerLoading->onFilled.wire(waiting, &Node::setActive, true);
+    result.onShown.wire(waiting, &Node::setActive, false);
 }
 
 /// Without a competitor there is no match to show, only the way back.
