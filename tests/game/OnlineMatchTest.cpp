@@ -319,6 +319,17 @@ TEST_F(OnlineMatchTest, ACountdownFighterComesBackShieldedUntilTheResult) {
     EXPECT_EQ(scene().information.playerScore, 0);
 }
 
+TEST_F(OnlineMatchTest, TheLadderBringsTheBarrierAndASecondArcherWhoseDeathsScore) {
+    begin(MatchType::Countdown);
+    keepPlayerAlive();
+    for (int kill = 0; kill < 24; ++kill) killArcher(false);
+    play(3);
+    snapshot("match-ladder");
+    EXPECT_TRUE(scene().barrierPanel->isActive());
+    EXPECT_EQ(archers().size(), 2u);
+    EXPECT_EQ(textAt("Header/Player/Score"), "24");
+}
+
 TEST_F(OnlineMatchTest, BeingShotEarnsThePlayerNoKill) {
     begin(MatchType::Countdown);
     player().health().setMaximumHealth(1);
@@ -350,10 +361,10 @@ TEST_F(OnlineMatchTest, ASurvivalFighterHasOneLifeAndAKillTimer) {
     EXPECT_EQ(GamePref::getCoin(), 0) << "silence after the death refunds nothing";
     EXPECT_TRUE(canTap("backButton"));
 
-    const std::string clock = textAt("Clock/Value");
+    const float time = world().find<CountupController>()->currentTime;
     finish(Outcome::win, 1, 0);
-    EXPECT_EQ(textAt("Line/Time"), clock);
-    EXPECT_NEAR(FOnUserPref::SurvivalScore.getBestTime(), 74, 1);
+    EXPECT_EQ(textAt("Line/Time"), textAt("Clock/Value"));
+    EXPECT_NEAR(FOnUserPref::SurvivalScore.getBestTime(), time, 0.1);
     EXPECT_EQ(progress(ArchievementList::kWinSurvival), 1);
 }
 
