@@ -15,6 +15,7 @@
 #include "content/screens/SelectCharacterScene.h"
 #include "content/screens/StartScene.h"
 #include "content/screens/lobby/LobbyScene.h"
+#include "content/skills/Skills.h"
 #include "core/scene/SceneManager.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
@@ -35,6 +36,7 @@ void registerContent() {
 
     world().addScene(scenes::kSelectCharacter, buildSelectCharacterScene);
     figure::registerFighters();
+    skills::registerSkills();
 
     world().addScene(kFirstScene, buildStartScene);
     registerArenas();

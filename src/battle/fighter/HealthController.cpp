@@ -16,6 +16,7 @@ AudioClip heartbeatAt(float fraction) {
 void HealthController::whenCreated() {
     heartbeat_ = node().add<AudioSource>();
     heartbeat_->loop = true;
+    heartbeat_->playOnCreate = true;  // It beats on when a hidden fighter comes back.
     setMaximumHealth(maximumHealth);
 }
 

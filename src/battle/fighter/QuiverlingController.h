@@ -63,6 +63,8 @@ public:
     Ref<QuiverlingCharacter> rival;
     /// The points from which the next shot leaves.
     std::vector<Ref<WeaponGenerator>> arrowPosition;
+    /// The arrow that left last.
+    Ref<ArrowController> latestArrow;
     /// The latest draw and aim, 0 to 1.
     float normalizedArrowForce = 0;
     float normalizedAngle = 0;

@@ -69,6 +69,7 @@ void QuiverlingController::releaseFrom(WeaponGenerator& point, float speed, floa
     ArrowController& arrow = genNewArrow(point, angle + point.angleOffset);
     const float aimedSpeed = arrow.angleToSpeedToDestination(angle, dest);
     arrow.shot(std::isnan(aimedSpeed) ? speed : aimedSpeed);
+    latestArrow = arrow;
 }
 
 ArrowController& QuiverlingController::genNewArrow(const WeaponGenerator& point, float angle) {

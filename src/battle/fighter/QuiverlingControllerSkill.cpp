@@ -16,7 +16,7 @@ void QuiverlingController::addSkillDriver() {
 }
 
 void QuiverlingController::updateRival(bool force) {
-    if (!force && rival && rival->isAlive()) return;
+    if (!force && rival && rival->isAlive() && rival->isLive()) return;
     const auto enemies = parentCharacter ? parentCharacter->enemies() : std::vector<QuiverlingCharacter*>{};
     rival = enemies.empty() ? nullptr : enemies.front();
 }

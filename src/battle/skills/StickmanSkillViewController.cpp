@@ -34,5 +34,6 @@ void StickmanSkillViewController::ReCount() {
 
 void StickmanSkillViewRegister::firstFrame() {
     if (!Archer) Archer = node().findBelow<QuiverlingCharacter>();
-    if (auto* indicator = world().find<StickmanSkillViewController>()) indicator->SetArcher(Archer);
+    auto* view = indicator ? indicator->get() : world().find<StickmanSkillViewController>();
+    if (view) view->SetArcher(Archer);
 }

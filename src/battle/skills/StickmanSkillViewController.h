@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 
 class Image;
@@ -23,9 +25,11 @@ private:
     Ref<TweenAction> charge_;
 };
 
-/// Makes the scene's skill indicator, if there is one, show a fighter.
+/// Makes a skill indicator, if there is one, show a fighter.
 class StickmanSkillViewRegister : public Component {
 public:
+    /// For a scene with one for each player. Unset, it is the scene's first.
+    std::optional<Ref<StickmanSkillViewController>> indicator;
     /// Left empty, it is the fighter on or below this node.
     Ref<QuiverlingCharacter> Archer;
 

@@ -11,6 +11,7 @@
 #include "content/arenas/ItemPanel.h"
 #include "content/arenas/PauseMenu.h"
 #include "content/arenas/Scenery.h"
+#include "content/arenas/SkillIndicator.h"
 #include "content/kit/Kit.h"
 
 void buildPlayingScene(Node& root, arena::Side side) {
@@ -18,11 +19,12 @@ void buildPlayingScene(Node& root, arena::Side side) {
     auto& match = root.addChild("Match").add<PlayingSceneController>();
 
     match.barrierPanel = arena::barrier(stage.world);
-    arena::battlefield(stage.world, match, side);
+    const arena::Battlefield field = arena::battlefield(stage.world, match, side);
 
     kit::coinCounter(stage.interface, kit::CounterUse::Battle);
     match.scoreBar = arena::scoreBanner(stage.interface);
     arena::itemPanel(stage.interface, side);
+    arena::skillIndicator(stage.interface, side, field.player.holder);
 
     arena::pauseMenu(stage, match);
     match.saveMeMenu = arena::coinOffer(stage.popups);

@@ -57,6 +57,19 @@ void sendOff(AnimationClip& clip, float release, float whirl) {
         .opacity("Shot", {{0, 0}, {release, 1, Ease::Step}, {end, 0, Ease::InQuad}});
 }
 
+/// `shot` is what leaves a hand that keeps what it holds. Without it, that goes itself.
+AnimationClip throwing(const skills::Performer& performer, const Weapon& held, const char* shot) {
+    const Moves moves = movesOf(held.handling);
+    addMissilePicture(performer.effects, shot ? Missile{.sprite = shot} : held.missile, false);
+
+    AnimationClip clip = poseClip(flourish(moves), kWholeBody);
+    const float release = kShot + moves.releaseTime * kSlowMotion, end = clip.length();
+    sendOff(clip, release, held.missile.whirl);
+    if (shot) return clip;
+    return clip.scale(performer.inHand,
+                      {{0, 1}, {release, 0, Ease::Step}, {end - kRaised, 0}, {end, 1, Ease::OutBack}});
+}
+
 Weapon asWeapon(const Prop& prop) {
     if (prop.handling == Handling::Bow) return weapons().front();
     const bool tumbles = prop.handling == Handling::Overarm || prop.handling == Handling::Lob;
@@ -68,7 +81,6 @@ Weapon asWeapon(const Prop& prop) {
 SkeletonAnimator& characterPicture(Node& parent, int character, std::optional<int> weapon) {
     const Character& row = characters()[character];
     const Weapon held = weapon ? weapons().at(*weapon) : asWeapon(row.prop);
-    const bool keepsHold = !weapon && row.prop.shot;
     const Moves moves = movesOf(held.handling);
 
     Node& rig = parent.addChild("Figure");
@@ -80,17 +92,15 @@ SkeletonAnimator& characterPicture(Node& parent, int character, std::optional<in
     Node& shot = rig.addChild("Shot");
     shot.drawOrder = kOverlay;
     shot.add<OpacityGroup>().alpha = 0;
-    addMissilePicture(shot, keepsHold ? Missile{.sprite = row.prop.shot} : held.missile, false);
 
     const auto rest = [&](float phase) { return resting(moves.ready, phase); };
     AnimationClip idle = poseClip(sampled(kBreathSeconds, rest), kWholeBody);
     idle.scale(inHand, {{0, 1}}).opacity("Shot", {{0, 0}});
 
-    AnimationClip skill = poseClip(flourish(moves), kWholeBody);
-    const float release = kShot + moves.releaseTime * kSlowMotion, end = skill.length();
-    sendOff(skill, release, held.missile.whirl);
-    if (!keepsHold)
-        skill.scale(inHand, {{0, 1}, {release, 0, Ease::Step}, {end - kRaised, 0}, {end, 1, Ease::OutBack}});
+    const skills::Performer performer{shot, inHand, rest(0)};
+    const bool performs = !weapon && row.skill && row.skill->perform;
+    AnimationClip skill = performs ? row.skill->perform(performer)
+                                   : throwing(performer, held, weapon ? nullptr : row.prop.shot);
 
     auto& animator = rig.add<SkeletonAnimator>();
     animator.UseTimeScale = false;

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "content/fighters/Weapons.h"
+#include "content/skills/Skills.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/math/Color.h"
 
@@ -24,13 +25,10 @@ struct Character {
     const char* name;
     Color color;
     Prop prop;
+    /// Null when it has none.
+    const skills::Skill* skill = nullptr;
     /// A giant has thicker limbs, and its forearm piece on both arms.
     bool giant = false;
-    /// The weapon of its own template, which a skill without a clip puts in the fighter's hand. Null: the
-    /// bow.
-    const Weapon* specialWeapon = nullptr;
-    /// Adds its skill to its finished template.
-    void (*addSkill)(Node& fighter) = nullptr;
 
     /// Its own version of the sound "behit" or "die", or else the common one.
     AudioClip voice(const std::string& cry) const;

@@ -23,15 +23,6 @@ namespace {
 constexpr float kGravity = 500;
 constexpr Vec2 kMiddleOfFighter{0, 46};
 
-/// One burst of particles that shrink away at the end of their life.
-ParticleSystem& addBurst(Node& node, Sprite sprite, int count) {
-    auto& burst = node.add<ParticleSystem>(sprite);
-    burst.duration = 0.1f;
-    burst.bursts = {{0, count}};
-    burst.sizeOverLife = {{0.6f, 1}, {1, 0}};
-    return burst;
-}
-
 void buildBlood(Node& root) {
     root.drawOrder = kOverlay;
     root.add<BloodController>().lifeTime = 0.55f;
@@ -132,6 +123,14 @@ void registerEffects() {
     resources().addTemplate(QuiverlingCharacter::kHealthUpTemplate, buildHealthUp);
     resources().addTemplate(FreezeElement::kTemplate, buildFreeze);
     resources().addTemplate(ShieldController::kTemplate, buildShield);
+}
+
+ParticleSystem& addBurst(Node& node, Sprite sprite, int count) {
+    auto& burst = node.add<ParticleSystem>(sprite);
+    burst.duration = 0.1f;
+    burst.bursts = {{0, count}};
+    burst.sizeOverLife = {{0.6f, 1}, {1, 0}};
+    return burst;
 }
 
 BottleBreakAnimation& addShards(Node& parent, const char* sprite, AudioClip sound) {

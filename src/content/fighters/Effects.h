@@ -2,6 +2,7 @@
 
 #include "core/ui/effects/BottleBreakAnimation.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/draw/Sprite.h"
 
 namespace figure {
 
@@ -10,6 +11,8 @@ constexpr float kFadeSeconds = 0.3f;
 /// The templates that fighters spawn: blood, the headshot's caption, healing, the ice and the shield.
 void registerEffects();
 
+/// One burst of particles that shrink away at the end of their life.
+ParticleSystem& addBurst(Node& node, Sprite sprite, int count);
 /// Adds the inactive child "Shards": pieces that fly apart with a sound.
 BottleBreakAnimation& addShards(Node& parent, const char* sprite, AudioClip sound);
 /// Adds the inactive child "Explosion": a fireball that is over in a moment, its bang, and smoke that

@@ -103,8 +103,8 @@ QuiverlingCharacter& buildFighter(Node& root, const Weapon& weapon) {
 }
 
 void buildCharacter(Node& root, const Character& character) {
-    auto& fighter =
-        buildFighter(root, character.specialWeapon ? *character.specialWeapon : weapons().front());
+    const skills::Skill* skill = character.skill;
+    auto& fighter = buildFighter(root, skill && skill->weapon ? *skill->weapon : weapons().front());
     Node& rig = root.child(bones::kRigRoot);
     for (const auto& [bone, color] : colorsOf(character))
         rig.child(bones::path(bone)).add<StickmanColorChange>(color);
@@ -115,7 +115,7 @@ void buildCharacter(Node& root, const Character& character) {
     }
     fighter.beHitSound = character.voice("behit");
     fighter.dieSound = character.voice("die");
-    if (character.addSkill) character.addSkill(root);
+    if (skill) skill->addTo(root);
 }
 
 void registerFighters() {

@@ -29,6 +29,7 @@ public:
 
 private:
     void firstFrame() override {
+        fill->fillAmount = lost->fillAmount = get<HealthController>().fraction();
         if (const Face* face = node().parent()->findBelow<Face>())
             node().setPosition({0, std::max(kLowestPlace, kHeadCenterHeight + face->height() + kGapOverHat)});
     }

@@ -6,6 +6,7 @@
 #include "content/arenas/ItemPanel.h"
 #include "content/arenas/LastSeconds.h"
 #include "content/arenas/Scenery.h"
+#include "content/arenas/SkillIndicator.h"
 #include "content/arenas/online/MatchViews.h"
 #include "content/kit/Kit.h"
 #include "engine/scene/World.h"
@@ -56,6 +57,7 @@ MatchParts buildMatch(const kit::Stage& stage, MatchSceneController& scene, cons
     arena::cornerButton(stage.interface, "backButton", "icon-back")
         .wire(scene, &MatchSceneController::backButton);
     arena::itemPanel(stage.interface, arena::Side::Left);
+    arena::skillIndicator(stage.interface, arena::Side::Left, player);
     match::chat(stage.interface);
 
     scene.startMatch = match::introduction(stage.popups, look.mode, look.rule);
@@ -145,10 +147,11 @@ void buildLoading(Node& root) {
     auto& scene = root.addChild("Practice").add<Scene>();
     scene.node().add<OnlineConnectionCheckController>().OnDisconnected.wire(scene,
                                                                             &Scene::serverDisconnected);
-    arena::battlefield(stage.world, scene, arena::Side::Left)
-        .player.holder.onArrowHit.wire(scene, &Scene::playerArrowHit);
+    StickmanUpdater& player = arena::battlefield(stage.world, scene, arena::Side::Left).player.holder;
+    player.onArrowHit.wire(scene, &Scene::playerArrowHit);
 
     kit::coinCounter(stage.interface, kit::CounterUse::Battle);
+    arena::skillIndicator(stage.interface, arena::Side::Left, player);
     addSearchSign(stage.interface);
     arena::cornerButton(stage.interface, "backButton", "icon-back").wire(scene, &Scene::backButton);
 }
