@@ -30,6 +30,15 @@ std::string aboutTried(const char* textId) {
                                 Trial::triesWeapon() ? Trial::weapon().name : Trial::character().name);
 }
 
+/// It is where the wallet's counters will be.
+Node& addLabel(Node& interface) {
+    const Sprite icon = Trial::triesWeapon() ? "icon-weapons" : "icon-characters";
+    return kit::pill(interface, "Tried", icon, kit::raw(aboutTried("TrialLabel")), theme::kCream,
+                     kit::kButtonSize)
+        .row.pivoted(anchor::kLeft)
+        .pinned(anchor::kTopLeft, {theme::kScreenMargin, -32});
+}
+
 /// Inactive. `Screen` is the controller, on the popup's root.
 template <class Screen>
 std::pair<Screen&, shop::Presentation> endScreen(Node& popups, std::string name) {
@@ -106,13 +115,11 @@ void buildTrialScene(Node& root) {
     auto& trial = root.addChild("Match").add<Trial>();
 
     trial.barrierPanel = arena::barrier(stage.world);
-    arena::battlefield(stage.world, trial, side).player.holder.useArmor = false;
+    StickmanUpdater& player = arena::battlefield(stage.world, trial, side).player.holder;
+    player.useArmor = false;
 
     trial.scoreBar = arena::scoreBanner(stage.interface);
-    kit::pill(stage.interface, "Tried", Trial::triesWeapon() ? "icon-weapons" : "icon-characters",
-              kit::raw(aboutTried("TrialLabel")), theme::kCream, kit::kButtonSize)
-        .row.pivoted(anchor::kLeft)
-        .pinned(anchor::kTopLeft, {theme::kScreenMargin, -32});
+    player.onDie.wire(addLabel(stage.interface), &Node::setActive, false);
     arena::cornerButton(stage.interface, "backButton", "icon-back").wire(&Trial::backButton);
 
     trial.gameOverMenu = addWeaponEndScreen(stage.popups);

@@ -36,14 +36,13 @@ constexpr Player kRight{Side::Right, "RightPlayer", "TPRightPlayer", kit::Alert}
 
 constexpr Vec2 kScorePlace{-120, 0};
 constexpr Vec2 kHintPlace{-125, -20};
-constexpr float kHintSeconds = 5;
 constexpr Vec2 kRowSize{368, 58};
 constexpr float kAvatarScale = 0.76f;
 
 ScoreBarController& addScore(Node& interface, std::string name, const Player& player) {
     const auto banner = arena::scoreBanner(interface, std::move(name), player.title);
     banner.pinned(anchor::kTop, onSide(player.side, kScorePlace));
-    banner.node().child("Value").get<Text>().color = player.role.top;
+    banner.node().child("Title").get<Text>().color = player.role.top;
     return *banner;
 }
 
@@ -60,8 +59,8 @@ void addDivider(Node& world) {
 }
 
 /// A hand that shows the pull in that player's half.
-void addHint(Node& hints, const Player& player) {
-    Node& hint = hints.addChild(player.name).at(onSide(player.side, kHintPlace));
+Node& addHint(Node& interface, const Player& player) {
+    Node& hint = interface.addChild("Hint").at(onSide(player.side, kHintPlace));
     kit::text(hint, "Title", player.title, kit::inked(22), player.role.top).at({0, 76});
     kit::text(hint, "Text", "TPHint", kit::inked(kit::kBodySize)).at({0, 52});
 
@@ -73,18 +72,14 @@ void addHint(Node& hints, const Player& player) {
     pull.position("Hand", {{0.25f, from}, {1, to, Ease::InOutQuad}})
         .opacity("Hand", {{0, 0}, {0.15f, 1}, {1.2f, 1}, {1.4f, 0}});
     hint.add<Animator>(pull);
+    return hint;
 }
 
-void addOpening(Node& interface) {
-    Node& hints = interface.addChild("Hints");
-    addHint(hints, kLeft);
-    addHint(hints, kRight);
-    AnimationClip fading;
-    fading.opacity("", {{kHintSeconds - 0.5f, 1}, {kHintSeconds, 0}}).event(kHintSeconds, [](Node& faded) {
-        faded.destroy();
-    });
-    hints.add<Animator>(fading);
-    hints.add<AudioSource>("match-start").playOnCreate = true;
+/// Returns that player's death. The hint stays until the player's first pull.
+DragConsoleController::StickmanDieEvent& addSide(const kit::Stage& stage, Node& sides, const Player& player) {
+    DragConsoleController& drag = arena::duellistTemplate(sides, player.side).drag;
+    drag.onDragging.wire(addHint(stage.interface, player), [](Node& hint) { hint.destroy(); });
+    return drag.dieEvent;
 }
 
 void addRankingRow(Node& ranking, const Player& player) {
@@ -130,14 +125,14 @@ void buildTwoPlayerScene(Node& root) {
     arena::killZones(stage.world);
     Node& sides = stage.world.addChild("Sides").stretched();
     match.sides = sides.add<TwoPlayerAutomaticRespawn>();
-    arena::duellistTemplate(sides, Side::Left).drag.dieEvent.wire(match, &TwoPlayerController::addScoreB);
-    arena::duellistTemplate(sides, Side::Right).drag.dieEvent.wire(match, &TwoPlayerController::addScoreA);
+    addSide(stage, sides, kLeft).wire(match, &TwoPlayerController::addScoreB);
+    addSide(stage, sides, kRight).wire(match, &TwoPlayerController::addScoreA);
 
     match.scoreBarA = addScore(stage.interface, "ScoreA", kLeft);
     match.scoreBarB = addScore(stage.interface, "ScoreB", kRight);
     Node& clock = arena::banner(stage.interface, "Clock", "TPTime").child("Value");
     arena::countdown(clock, kMatchSeconds).onCountFinish.wire(match, &TwoPlayerController::gameOver);
-    addOpening(stage.interface);
+    clock.add<AudioSource>("match-start").playOnCreate = true;
 
     arena::pauseMenu(stage, match);
     match.gameOverMenu = addResult(stage.popups, match);
