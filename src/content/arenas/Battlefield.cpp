@@ -25,13 +25,13 @@ constexpr Vec2 kFighterRoom{80, 100};
 
 // Where feet are. Archers mostly shoot level, so their arrows only ever sink: wherever the two stand or walk,
 // the player has to be well below the archers' bows. From any lower, a shot meant to pass over a standing
-// player would sink into the head.
+// player would sink into the head. From any higher, an archer's health bar would hide behind the counter.
 constexpr Vec2 kPlayerPlace{-270, -130};
 constexpr Path kPlayerPath{-145, -25};
-constexpr Rect kArcherPlaces{{180, -50}, {320, 80}};
-constexpr Path kArcherPath{-50, 85};
-constexpr Rect kFrontArcherPlaces{{140, -50}, {205, 80}};
-constexpr Rect kRearArcherPlaces{{290, -50}, {325, 80}};
+constexpr Rect kArcherPlaces{{180, -50}, {320, 60}};
+constexpr Path kArcherPath{-50, 60};
+constexpr Rect kFrontArcherPlaces{{140, -50}, {205, 60}};
+constexpr Rect kRearArcherPlaces{{290, -50}, {325, 60}};
 /// For the archer of a tutorial.
 constexpr Vec2 kTargetPlace{250, -40};
 

@@ -3,6 +3,7 @@
 #include "battle/Stage.h"
 #include "content/fighters/Effects.h"
 #include "content/kit/Labels.h"
+#include "content/kit/Surfaces.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/World.h"
 
@@ -38,9 +39,11 @@ void buildHeadshotTip(Node& root) {
     root.add<HeadshotTip>();
     addSound(root, "headshot");
     kit::picture(root, "Burst", "hit-burst").node().drawOrder = -1;
-    Node& caption = kit::caption(root.addChild("Place").at(kCaptionPlace), "Caption", "FighterHeadshot", 23);
+    Node& place = root.addChild("Place").at(kCaptionPlace);
+    // A high archer's caption reaches the counter, which would hide half of it.
+    place.add<Canvas>(static_cast<int>(kit::Sheet::Interface) + 1);
+    Node& caption = kit::caption(place, "Caption", "FighterHeadshot", 23);
     caption.setRotation(6);
-    caption.drawOrder = 2;
     kit::picture(caption, "Sparkle", "sparkle", 0.6f).at({-74, 4});
     kit::picture(caption, "Sparkle", "sparkle", 0.45f).at({73, -5});
 
