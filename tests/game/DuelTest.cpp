@@ -13,6 +13,7 @@
 #include "core/prefs/GamePref.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
+#include "online/lobby/OnlineSceneManager.h"
 #include "support/BattleTest.h"
 
 namespace {
@@ -289,6 +290,20 @@ TEST_F(ArcherTest, ATutorialsArcherStandsAtItsPlaceAndNeverShoots) {
     EXPECT_EQ(awaitArcher().node().worldPosition(), place);
     game->wait(1);
     EXPECT_EQ(world().find<Brain>(), nullptr);
+}
+
+TEST_F(ArcherTest, TheSecondSpawnerStartsItsWeaponsOverOnlyInOnlinePlay) {
+    for (const auto& [scene, second] :
+         std::map<std::string, int>{{scenes::kPlayingRight, 19}, {scenes::kLoading, 0}}) {
+        startDuel(scene);
+        keepPlayerAlive();
+        skipToKills(20);
+        game->frame();
+        EXPECT_THAT(world().findAll<AutomaticSpawnController>(),
+                    testing::ElementsAre(testing::Field(&AutomaticSpawnController::score, 19),
+                                         testing::Field(&AutomaticSpawnController::score, second)))
+            << scene;
+    }
 }
 
 TEST_F(ArcherTest, AStoredWeaponOutsideTheTableGivesTheBow) {

@@ -35,6 +35,9 @@ public:
     virtual void addScore(QuiverlingCharacter& archer) = 0;
     /// While true, the computer archers begin no shot.
     virtual bool archersHoldFire() const { return false; }
+    /// Whether the second of two spawners goes through the weapons from the start, instead of on from where
+    /// the first has got to.
+    virtual bool secondSpawnerStartsOver() const { return false; }
 
     /// Replaces the player's fighter, unless it is alive.
     virtual void generatePlayer();

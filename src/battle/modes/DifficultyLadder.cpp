@@ -59,7 +59,7 @@ void DifficultyLadder::climb(BattleSceneController& scene, int kills) {
             if (scene.playerAlive) moveBowquill(scene.playingStickman);
             moveBowquill(scene.playerPrefab);
             break;
-        case kSecondArcher: twoStickman(); break;
+        case kSecondArcher: twoStickman(scene); break;
         case kFirstToughens:
         case kSecondToughens: stickmanSuperHealth(); break;
         default: break;
@@ -76,7 +76,7 @@ void DifficultyLadder::stickmanSuperHealth() {
     }
 }
 
-void DifficultyLadder::twoStickman() {
+void DifficultyLadder::twoStickman(const BattleSceneController& scene) {
     if (std::exchange(usedTwoStickman, true)) return;
     Node* areas = world().findNode(kTwoSpawnersName);
     auto* spawner = world().find<AutomaticSpawnController>();
@@ -89,7 +89,8 @@ void DifficultyLadder::twoStickman() {
         return copy;
     };
     fill(areas->child(1));
-    fill(areas->child(0)).score = 0;  // The newcomers work their way through the weapons from the start.
+    AutomaticSpawnController& second = fill(areas->child(0));
+    if (scene.secondSpawnerStartsOver()) second.score = 0;
     areas->name += "[Updated]";
 
     spawner->node().destroy(kOldSpawnerLifetime);

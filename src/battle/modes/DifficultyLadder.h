@@ -20,7 +20,7 @@ public:
 private:
     static void moveBowquill(const Node* player);
     static void stickmanSuperHealth();
-    void twoStickman();
+    void twoStickman(const BattleSceneController& scene);
     /// Of the spawner's children the copy gets the template and the path, but no archer.
     static AutomaticSpawnController& cloneSpawner(const AutomaticSpawnController& spawner, Node& parent);
 

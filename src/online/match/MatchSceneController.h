@@ -30,6 +30,7 @@ public:
 
     void generatePlayer() override;
     void addScore(QuiverlingCharacter& archer) override;
+    bool secondSpawnerStartsOver() const override { return true; }
     /// Wired to the `onHealthChange` of the player's holder.
     void playerHealthChange(float currentHealth, float maximumHealth,
                             QuiverlingCharacter::HealthChangeType healthChangeType);

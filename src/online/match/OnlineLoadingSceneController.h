@@ -9,6 +9,7 @@ struct Contact;
 class OnlineLoadingSceneController : public BattleSceneController {
 public:
     void addScore(QuiverlingCharacter& archer) override;
+    bool secondSpawnerStartsOver() const override { return true; }
     bool archersHoldFire() const override { return !playing; }
     /// Wired to the `onArrowHit` of the player's holder.
     void playerArrowHit(float force, ArrowController& arrow, const Contact& collision);
