@@ -4,6 +4,11 @@
 
 #include "engine/base/Service.h"
 
+namespace scenes {
+constexpr char kCountdown[] = "Countdown";
+constexpr char kSurvival[] = "Survival";
+}  // namespace scenes
+
 /// An item effect, by the code under which the server knows it.
 enum class OnlineItemType : std::uint8_t { health = 0, superArrow = 1, shield = 2, freeze = 3 };
 
@@ -13,7 +18,7 @@ class OnlineMatchLink : public Service<OnlineMatchLink> {
 public:
     virtual ~OnlineMatchLink() = default;
 
-    /// An item has taken effect and left its user with that fraction of full health. This is called in every
-    /// scene; only a countdown or survival match passes it on.
+    /// In a countdown or survival match, an item has taken effect and left its user with that fraction of
+    /// full health.
     virtual void playerItem(OnlineItemType item, float health) = 0;
 };

@@ -14,7 +14,7 @@ using testing::Pair;
 
 class DamageTest : public Duel {
 protected:
-    DamageTest() {
+    explicit DamageTest(const char* scene = scenes::kPlayingLeft) : Duel(scene) {
         enemyPlace.dieforCoin = true;
         enemy = enter(enemyPlace);
         enemyPlace.onHealthChange.add(
@@ -138,6 +138,8 @@ TEST_F(DamageTest, TheHeartIsHeardAtLowHealth) {
 
 class ItemEffectTest : public DamageTest, public OnlineMatchLink {
 protected:
+    ItemEffectTest() : DamageTest(scenes::kSurvival) {}
+
     void playerItem(OnlineItemType item, float health) override { reports.emplace_back(item, health); }
 
     /// Across the way from the hero's bow.

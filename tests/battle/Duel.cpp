@@ -137,7 +137,7 @@ std::string characterTemplate(int index) {
 
 }  // namespace
 
-Duel::Duel() {
+Duel::Duel(const char* scene) {
     layers::configure(physics());
     addEffects();
     resources().addTemplate("Arrow", [](Node& root) { buildArrow(root, kArrowDamage); });
@@ -162,11 +162,11 @@ Duel::Duel() {
         root.add<StickmanSkillInformation>().SkillLoadingTime = kChargeSeconds;
     });
 
-    world().addScene(scenes::kPlayingLeft, [this](Node& root) {
+    world().addScene(scene, [this](Node& root) {
         stage = root.addChild("Stage").add<Canvas>().node();
         stage->addChild("Floor").at({0, -50}).add<BoxCollider>(Vec2{4000, 100}).node().layer = layers::kPerch;
     });
-    world().loadScene(scenes::kPlayingLeft);
+    world().loadScene(scene);
     frames();
 }
 

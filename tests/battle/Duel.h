@@ -3,6 +3,7 @@
 #include "battle/fighter/QuiverlingController.h"
 #include "battle/rig/Bones.h"
 #include "battle/rig/StickmanUpdater.h"
+#include "core/scene/SceneManager.h"
 #include "support/EngineTest.h"
 
 /// A bare arena with a floor, and templates just rich enough for the fighter's rules: a bow, a character with
@@ -18,7 +19,7 @@ protected:
     /// Heights above the feet.
     static constexpr float kChest = 52, kHead = 75;
 
-    Duel();
+    explicit Duel(const char* scene = scenes::kPlayingLeft);
 
     /// A holder with the bow, not yet activated.
     StickmanUpdater& holder(Vec2 feet, bool firstSide);

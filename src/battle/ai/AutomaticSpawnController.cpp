@@ -1,5 +1,6 @@
 #include "battle/ai/AutomaticSpawnController.h"
 
+#include "battle/Stage.h"
 #include "battle/ai/AutomaticStickmanController.h"
 #include "battle/arena/Walking.h"
 #include "battle/fighter/QuiverlingCharacter.h"
@@ -47,7 +48,7 @@ bool AutomaticSpawnController::superHealth() {
 }
 
 void AutomaticSpawnController::setOriginPosition() {
-    if (currentStickman) currentStickman->setPosition(automaticBowquill().position());
+    if (currentStickman) currentStickman->setWorldPosition(originPosition);
 }
 
 void AutomaticSpawnController::firstFrame() {
@@ -59,7 +60,8 @@ void AutomaticSpawnController::spawnBowquill() {
     Node& archer = instantiate(automaticBowquill(), node());
     StickmanUpdater& holder = holderOf(archer);
     holder.stickmanName = chooseWeapon();
-    if (!forGuide) archer.setWorldPosition(spot - archer.toWorldVector(archer.rect().center()));
+    originPosition = archer.worldPosition();
+    if (!forGuide) centerOn(archer, spot);
     archer.setActive(true);
 
     if (forGuide) archer.findBelow<AutomaticStickmanController>()->remove();

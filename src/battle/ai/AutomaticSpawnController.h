@@ -48,5 +48,7 @@ private:
     Vec2 findFreeSpot() const;
     bool isTaken(Vec2 spot) const;
 
+    /// The latest archer, and where it stood before it was moved to its spot.
     Ref<Node> currentStickman;
+    Vec2 originPosition;
 };

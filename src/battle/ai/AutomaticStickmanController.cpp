@@ -120,19 +120,19 @@ Routine AutomaticStickmanController::orderShot(float normalizedAngle, float forc
 }
 
 Routine AutomaticStickmanController::bow(float normalizedAngle, float duration) {
-    const auto onValue = [self = Ref(this)](float value) {
-        if (self) self->bowingUpdate(value);
-    };
-    tween::number(archer->node(), archer->automaticStickmanStartBowing, normalizedAngle, onValue,
-                  {.duration = duration});
-    co_await seconds(duration);
+    return animate(&AutomaticStickmanController::bowingUpdate, archer->automaticStickmanStartBowing,
+                   normalizedAngle, duration);
 }
 
 Routine AutomaticStickmanController::pull(float duration) {
-    const auto onValue = [self = Ref(this)](float value) {
-        if (self) self->pullingUpdate(value);
+    return animate(&AutomaticStickmanController::pullingUpdate, 0, 1, duration);
+}
+
+Routine AutomaticStickmanController::animate(Update update, float from, float to, float duration) {
+    const auto onValue = [self = Ref(this), update](float value) {
+        if (self) (self.get()->*update)(value);
     };
-    tween::number(archer->node(), 0, 1, onValue, {.duration = duration});
+    tween::number(archer->node(), from, to, onValue, {.duration = duration});
     co_await seconds(duration);
 }
 
@@ -145,8 +145,9 @@ void AutomaticStickmanController::pullingUpdate(float value) {
 }
 
 void AutomaticStickmanController::shot(float force, float angle, const Node* destination, float randomHit) {
-    const Vec2 nowhere{kNotANumber, kNotANumber};
-    archer->archer()->shot(force, angle, destination ? getRandomPosition(*destination, randomHit) : nowhere);
+    const Vec2 target =
+        destination ? getRandomPosition(*destination, randomHit) : ArrowController::kNoDestination;
+    archer->archer()->shot(force, angle, target);
 }
 
 float AutomaticStickmanController::normalizedToAngle(float normalizedAngle) const {

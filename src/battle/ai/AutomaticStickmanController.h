@@ -36,6 +36,8 @@ public:
     static Vec2 getRandomPosition(const Node& rig, float randomHit);
 
 private:
+    using Update = void (AutomaticStickmanController::*)(float value);
+
     void firstFrame() override;
 
     void orderShootable();
@@ -50,6 +52,7 @@ private:
     Routine orderShot(float normalizedAngle, float force, Ref<Node> destination, float randomHit);
     Routine bow(float normalizedAngle, float duration);
     Routine pull(float duration);
+    Routine animate(Update update, float from, float to, float duration);
     void bowingUpdate(float value);
     void pullingUpdate(float value);
     void shot(float force, float angle, const Node* destination, float randomHit);

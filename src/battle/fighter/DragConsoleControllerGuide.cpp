@@ -5,14 +5,15 @@
 #include "battle/weapons/BowGuideController.h"
 #include "battle/weapons/WeaponParts.h"
 #include "core/ui/layout/RectTransformResizeByAds.h"
+#include "core/util/UniversalFunc.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Resources.h"
 
 namespace {
 
-constexpr Color kPullColor = Color::hex(0xFFFFFF);
-constexpr Color kSnappedColor = Color::hex(0x00FF37);
-constexpr Color kGuideVectorColor = Color::hex(0xFFFFFF, 0x8F / 255.f);
+constexpr char kPullColor[] = "fffff";
+constexpr char kSnappedColor[] = "00FF37FF";
+constexpr char kGuideVectorColor[] = "FFFFFF8F";
 
 /// What the next arrow will fall by; none while the weapon reloads.
 std::optional<Vec2> arrowGravity(const QuiverlingController& archer) {
@@ -47,7 +48,7 @@ void DragConsoleController::lateUpdate() {
     const Vec2 pull = *previewedPull_;
     if (pull.length() < minimumDragDistance) return archer()->hideGuide();
     archer()->showGuide(pull.normalized() * forceOf(pull), *gravity,
-                        pull == guideVector ? kSnappedColor : kPullColor);
+                        UniversalFunc::parseColor(pull == guideVector ? kSnappedColor : kPullColor));
 }
 
 void DragConsoleController::previewGuideVector(Vec2 gravity) {
@@ -55,7 +56,8 @@ void DragConsoleController::previewGuideVector(Vec2 gravity) {
     if (!own || !own->node().parent()->isActiveInTree()) return;
     if (!guideView_) guideView_ = instantiate(*own, &node());
     guideView_->node().setWorldPosition(own->node().worldPosition());
-    guideView_->preview(guideVector.normalized() * forceOf(guideVector), gravity, kGuideVectorColor);
+    guideView_->preview(guideVector.normalized() * forceOf(guideVector), gravity,
+                        UniversalFunc::parseColor(kGuideVectorColor));
 }
 
 void DragConsoleController::hidePreviews() {

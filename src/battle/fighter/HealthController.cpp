@@ -8,7 +8,7 @@ constexpr float kDying = 0.25f;
 
 AudioClip heartbeatAt(float fraction) {
     if (fraction <= 0 || fraction >= kHurt) return {};
-    return fraction < kDying ? "tim dap 25" : "tim dap 50";
+    return fraction < kDying ? HealthController::lowHealth25 : HealthController::lowHealth50;
 }
 
 }  // namespace

@@ -8,6 +8,10 @@ public:
     /// The health now, and full health.
     using HealthChange = Event<float, float>;
 
+    /// The sounds of a pounding heart, and of a racing one.
+    static constexpr char lowHealth50[] = "tim dap 50";
+    static constexpr char lowHealth25[] = "tim dap 25";
+
     float maximumHealth = 100;
     /// Full at creation.
     float currentHealth = 0;

@@ -12,8 +12,7 @@
 void QuiverlingCharacter::whenCreated() {
     audioSource = node().add<AudioSource>();
     health().onDie.add(*this, [this] { die(); });
-    archer()->onArrowTriggerEnter.add(
-        *this, [this](Node& arrow, Collider& touched) { _OnArrowTriggerEnter(&arrow, touched); });
+    archer()->onArrowTriggerEnter.add(*this, &QuiverlingCharacter::OnArrowTriggerEnter);
     auto& receiver = archer()->node().add<CharacterDamageReceiver>();
     receiver.onBeHit.add(*this, [this](float damage, const Contact* collision) { beHit(damage, collision); });
 }

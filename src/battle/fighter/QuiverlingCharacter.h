@@ -118,15 +118,20 @@ private:
     bool survives(float healthDamage) const { return health().currentHealth > healthDamage; }
     void bleed(Collider& struck, Vec2 point, Vec2 force, float healthDamage);
     void suffer(float healthDamage, HealthChangeType reason);
+    void beHitSoundPlay(bool die) { audioSource->playOneShot(die ? dieSound : beHitSound); }
     void stopMove();
     void dropCoin();
 
+    void OnArrowTriggerEnter(Node& arrow, Collider& coll) { _OnArrowTriggerEnter(&arrow, coll); }
     bool takeNamedPickup(Node& pickup);
+    static bool isOnlineCoundown();
+    static bool isOnlineSurvival();
+    /// Tells the online match, if this is one.
     void report(OnlineItemType item) const;
 
     /// Destroys the overlays of one kind without letting them run out.
     template <class Overlay>
-    void removeOverlays() {
+    void destroyComponent() {
         for (Overlay* overlay : node().findAllBelow<Overlay>()) overlay->node().destroy();
     }
 

@@ -90,7 +90,7 @@ void QuiverlingCharacter::bleed(Collider& struck, Vec2 point, Vec2 force, float 
 
 void QuiverlingCharacter::suffer(float healthDamage, HealthChangeType reason) {
     healthChanges.push_back(reason);
-    if (survives(healthDamage)) audioSource->playOneShot(beHitSound);
+    if (survives(healthDamage)) beHitSoundPlay(false);
     if (isAlive()) archer()->beHit();
     health().addHealth(-healthDamage);
 }
@@ -102,8 +102,8 @@ void QuiverlingCharacter::headShotTip() {
 }
 
 void QuiverlingCharacter::die() {
-    removeOverlays<ShieldController>();
-    removeOverlays<FreezeElement>();
+    destroyComponent<ShieldController>();
+    destroyComponent<FreezeElement>();
     if (!lastImpactInfo) return die(nullptr, {});
     die(lastImpactInfo->Rigidbody, (lastImpactInfo->Force + kDeathLift) * rng().real(1, kHardestThrow));
 }
@@ -113,7 +113,7 @@ void QuiverlingCharacter::die(RigidBody* beHitRigidbody, Vec2 force) {
     if (immortal) return onDie();
 
     stopMove();
-    audioSource->playOneShot(dieSound);
+    beHitSoundPlay(true);
     for (auto* piece : node().findAllBelow<ObjectBreakout>(Search::IncludeInactive)) piece->setEnabled(true);
     archer()->stopRoutines();
     archer()->cancelCalls();

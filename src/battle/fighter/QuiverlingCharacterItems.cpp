@@ -76,7 +76,7 @@ bool QuiverlingCharacter::addHealth(float numberOfHealth) {
 
 bool QuiverlingCharacter::addShield(bool force, bool showOnlineItem, float duration) {
     if (!isAlive() || (shield() && !force)) return false;
-    removeOverlays<ShieldController>();
+    destroyComponent<ShieldController>();
     Node& bubble = instantiate(ShieldController::kTemplate, &node());
     bubble.layer = node().layer;
     bubble.setRotation(0);
@@ -96,7 +96,7 @@ bool QuiverlingCharacter::freezeEnemy(bool force) {
 
 bool QuiverlingCharacter::addFreeze(bool force) {
     if (!isAlive() || (freeze() && !force)) return false;
-    removeOverlays<FreezeElement>();
+    destroyComponent<FreezeElement>();
     instantiate(FreezeElement::kTemplate, &node());
     return true;
 }
@@ -109,7 +109,16 @@ bool QuiverlingCharacter::superArrow() {
     return true;
 }
 
+bool QuiverlingCharacter::isOnlineCoundown() {
+    return world().sceneName() == scenes::kCountdown;
+}
+
+bool QuiverlingCharacter::isOnlineSurvival() {
+    return world().sceneName() == scenes::kSurvival;
+}
+
 void QuiverlingCharacter::report(OnlineItemType item) const {
+    if (!isOnlineCoundown() && !isOnlineSurvival()) return;
     if (auto* match = OnlineMatchLink::provided()) match->playerItem(item, health().fraction());
 }
 

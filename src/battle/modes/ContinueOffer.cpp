@@ -10,18 +10,18 @@
 void ContinueOffer::startUI() {
     node().setActive(true);
     stopRoutines();
-    open_ = true;
+    buyCompleted = false;
     startCountdown();
     get<StateAnimator>().set("show", true);
     raycastTarget(true);
 }
 
 void ContinueOffer::buyFor(Currency currency, int price) {
-    if (open_ && wallet::tryPay(currency, price)) buyComplete();
+    if (isOpen() && wallet::tryPay(currency, price)) buyComplete();
 }
 
 void ContinueOffer::buyByAds() {
-    if (!open_) return;
+    if (!isOpen()) return;
     requestingAdvert = true;
     stopCountdown();
     GlobalFunction::saveMeRequest(
@@ -30,15 +30,15 @@ void ContinueOffer::buyByAds() {
 
 void ContinueOffer::buyByAdsComplete() {
     requestingAdvert = false;
-    if (open_) buyComplete();
+    if (isOpen()) buyComplete();
 }
 
 void ContinueOffer::buyByAdsFailed() {
-    if (std::exchange(requestingAdvert, false) && open_) startCountdown();
+    if (std::exchange(requestingAdvert, false) && isOpen()) startCountdown();
 }
 
 void ContinueOffer::buyComplete() {
-    open_ = false;
+    buyCompleted = true;
     stopCountdown();
     get<StateAnimator>().set("show", false);
     start(UniGOFunc::delayCoroutine([this] { node().setActive(false); }, hideSeconds_));
@@ -47,7 +47,7 @@ void ContinueOffer::buyComplete() {
 }
 
 void ContinueOffer::closeMenu() {
-    if (!std::exchange(open_, false)) return;
+    if (!isOpen()) return;
     stopCountdown();
     node().setActive(false);
     onClose();

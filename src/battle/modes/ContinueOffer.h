@@ -29,6 +29,8 @@ protected:
     void buyFor(Currency currency, int price);
 
 private:
+    /// Shown, and neither bought nor closed.
+    bool isOpen() const { return node().isActive() && !buyCompleted; }
     void buyByAdsComplete();
     void buyByAdsFailed();
     void buyComplete();
@@ -38,7 +40,6 @@ private:
     void raycastTarget(bool enable);
 
     float hideSeconds_;
-    /// Shown, and neither bought nor closed.
-    bool open_ = false;
+    bool buyCompleted = false;
     bool requestingAdvert = false;
 };

@@ -80,18 +80,26 @@ void PlayingSceneController::onPlayerDie() {
     playing = false;
     if (score > bestscore) ArchievementList::instance().addHighScoreArchievement(1);
 
-    const Ref<ContinueOffer> offers[] = {saveMeMenu, saveMeMenu2};
-    if (SaveMeCount < std::ssize(offers)) {
-        start(showSaveMeMenu(offers[SaveMeCount++], kMourning));
-    } else {
-        gameOver(kMourning);
+    switch (SaveMeCount) {
+        case 0: showSaveMeMenu(kMourning); break;
+        case 1: showSaveMeMenu2(kMourning); break;
+        default: gameOver(kMourning);
     }
 }
 
-Routine PlayingSceneController::showSaveMeMenu(Ref<ContinueOffer> offer, float time) {
+Routine PlayingSceneController::offerContinue(Ref<ContinueOffer> offer, float time) {
+    ++SaveMeCount;
     co_await seconds(time);
-    offer->onBuyComplete.add(*this, &PlayingSceneController::generatePlayer);
-    offer->onClose.add(*this, [this] { gameOver(0); });
+    startSaveMeMenu = true;
+    offer->onBuyComplete.clear();
+    offer->onBuyComplete.add(*this, [this] {
+        startSaveMeMenu = false;
+        generatePlayer();
+    });
+    offer->onClose.clear();
+    offer->onClose.add(*this, [this] {
+        if (startSaveMeMenu) gameOver(0);
+    });
     offer->startUI();
 }
 

@@ -41,9 +41,13 @@ private:
 
     const std::vector<int>& rewardScorePoints();
 
-    Routine showSaveMeMenu(Ref<ContinueOffer> offer, float time);
+    void showSaveMeMenu(float time) { start(offerContinue(saveMeMenu, time)); }
+    void showSaveMeMenu2(float time) { start(offerContinue(saveMeMenu2, time)); }
+    Routine offerContinue(Ref<ContinueOffer> offer, float time);
     void gameOver(float delay);
     void showGameOverMenu();
 
     std::vector<int> rewardScorePoints_;
+    /// A continue has been offered, and not bought.
+    bool startSaveMeMenu = false;
 };

@@ -139,7 +139,10 @@ RigidBody& CopyComponent(RigidBody& copyTo, const RigidBody& copyFrom) {
 }
 
 void IgnoreColliderAll(const Node& root) {
-    const std::vector<Collider*> colliders = root.findAllBelow<Collider>();
+    IgnoreColliderAll(root.findAllBelow<Collider>());
+}
+
+void IgnoreColliderAll(const std::vector<Collider*>& colliders) {
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         for (std::size_t j = i + 1; j < colliders.size(); ++j)
             physics().ignoreCollision(*colliders[i], *colliders[j]);

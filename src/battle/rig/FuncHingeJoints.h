@@ -5,6 +5,8 @@
 
 #include "engine/physics/Joint.h"
 
+class Collider;
+
 /// Copies hinges and bodies from one tree to another whose nodes bear the same names. A hinge without a
 /// connected body matches nothing.
 namespace FuncHingeJoints {
@@ -39,6 +41,7 @@ RigidBody& CopyComponent(RigidBody& copyTo, const RigidBody& copyFrom);
 
 /// Lets the colliders on the active nodes of a tree pass through each other.
 void IgnoreColliderAll(const Node& root);
+void IgnoreColliderAll(const std::vector<Collider*>& colliders);
 
 /// The first with that name in any case, or null.
 Node* getTransformByName(std::string_view name, const std::vector<Node*>& list);

@@ -1,9 +1,29 @@
 #include "battle/rig/StickmanStartGenerator.h"
 
+#include "battle/rig/FuncHingeJoints.h"
 #include "core/util/UniGOFunc.h"
+#include "engine/base/Letters.h"
 #include "engine/physics/Physics.h"
 
 namespace {
+
+/// Those with exactly that name or, unless `allCorrect`, with it anywhere in theirs and in any case.
+std::vector<Node*> getAllChildByName(std::vector<Node*> objects, std::string_view name, bool allCorrect) {
+    std::erase_if(objects, [&](const Node* object) {
+        return allCorrect ? object->name != name : !containsIgnoringCase(object->name, name);
+    });
+    return objects;
+}
+
+/// Those that still exist and carry a `T`.
+template <class T>
+std::vector<Node*> getAllTransformOfComponent(const std::vector<Ref<Node>>& objects) {
+    std::vector<Node*> found;
+    for (Node* object : objects) {
+        if (object && object->find<T>()) found.push_back(object);
+    }
+    return found;
+}
 
 /// As thick as the segment, and reaching half of that beyond each end so that the limbs join without a gap.
 void addCapsuleCollider(Node& segment) {
@@ -17,31 +37,21 @@ void addCapsuleCollider(Node& segment) {
 
 void ignoreAllCollider(std::vector<Collider*> colliders) {
     std::erase_if(colliders, [](const Collider* collider) { return !collider->node().isActiveInTree(); });
-    for (std::size_t i = 0; i < colliders.size(); ++i) {
-        for (std::size_t j = i + 1; j < colliders.size(); ++j) {
-            physics().ignoreCollision(*colliders[i], *colliders[j]);
-        }
-    }
+    FuncHingeJoints::IgnoreColliderAll(colliders);
 }
 
 }  // namespace
 
 template <class T>
 std::vector<T*> StickmanStartGenerator::parts() const {
-    std::vector<T*> found;
-    for (const Node* child : childs_) {
-        if (child) std::ranges::copy(child->findAll<T>(), std::back_inserter(found));
-    }
-    return found;
+    return UniGOFunc::getAllScripts<T>(getAllTransformOfComponent<T>(childs_), false);
 }
 
 void StickmanStartGenerator::whenCreated() {
     const std::vector<Node*> below = UniGOFunc::getAllChildren(node());
     childs_.assign(below.begin(), below.end());
     aspects_["normal"] = JointUtility::getAllJoint(below, colliderName);
-    for (Node* child : below) {
-        if (child->name == colliderName) addCapsuleCollider(*child);
-    }
+    for (Node* segment : getAllChildByName(below, colliderName, true)) addCapsuleCollider(*segment);
     ignoreAllCollider(parts<Collider>());
     updateJointLitmit();
 }

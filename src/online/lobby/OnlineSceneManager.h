@@ -1,12 +1,11 @@
 #pragma once
 
+#include "battle/OnlineMatchLink.h"
 #include "core/scene/SceneManager.h"
 
 namespace scenes {
 constexpr char kLobby[] = "Select Play Mode";
 constexpr char kLoading[] = "Loading";
-constexpr char kCountdown[] = "Countdown";
-constexpr char kSurvival[] = "Survival";
 }  // namespace scenes
 
 /// Switches to the online scenes, at the end of the frame.
