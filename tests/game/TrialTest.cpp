@@ -1,3 +1,5 @@
+#include "battle/skills/StickmanSkillViewController.h"
+#include "engine/draw/Image.h"
 #include "support/BattleTest.h"
 #include "support/MenuTest.h"
 
@@ -72,6 +74,7 @@ TEST_F(TrialTest, ACharacterIsTriedWithItsSkillAndThenUnlockedInEachOfTheThreeWa
         begin(trial);
         EXPECT_EQ(player().health().maximumHealth, 100 + armor(character).boostHealth);
         game->wait(2);
+        EXPECT_GT(Ref(world().find<StickmanSkillViewController>())->TopImage->fillAmount, 0);
         snapshot("trial-" + armor(character).ID);
         fall();
         snapshot("trial-end-" + armor(character).ID);

@@ -1,5 +1,6 @@
 #include "battle/arena/MovableObject.h"
 #include "battle/modes/TwoPlayerController.h"
+#include "battle/skills/StickmanSkillViewController.h"
 #include "support/BattleTest.h"
 #include "support/MenuTest.h"
 #include "support/MockMenus.h"
@@ -119,6 +120,29 @@ TEST_F(TwoPlayerTest, TwoFingersPlayToTheResultWhichComesOnce) {
     game->wait(0.5f);
     EXPECT_EQ(textAt("ScoreA/Value"), "0");
     EXPECT_EQ(textAt("Clock/Value"), "02:29");
+}
+
+TEST_F(TwoPlayerTest, EveryCharacterFightsOnEitherSideAndItsIndicatorFollowsItsLatestFighter) {
+    for (int character = Santa; character <= Golem; ++character) {
+        SCOPED_TRACE(armor(character).name);
+        ShopArmorList::TwoPlayerArmorLeft.setValue(character);
+        ShopArmorList::TwoPlayerArmorRight.setValue(character);
+        game->load(scenes::kTwoPlayer);
+        for (int round = 0; round < 20; ++round) {
+            for (const Side side : {Left, Right}) {
+                Bot player = bot(side);
+                if (player.awaitEnemy()) player.shoot();
+            }
+            game->wait(1);
+        }
+        EXPECT_GT(duel().scoreA + duel().scoreB, 0);
+
+        const std::vector standing{&fighter(Left), &fighter(Right)};
+        game->wait(0.1f);
+        std::vector<QuiverlingCharacter*> shown;
+        for (const auto* view : world().findAll<StickmanSkillViewController>()) shown.push_back(view->Archer);
+        EXPECT_EQ(shown, standing);
+    }
 }
 
 TEST_F(TwoPlayerTest, TheRightPlayerWinsAndEqualScoresDraw) {

@@ -7,6 +7,7 @@
 #include "content/arenas/Battlefield.h"
 #include "content/arenas/Hud.h"
 #include "content/arenas/Scenery.h"
+#include "content/arenas/SkillIndicator.h"
 #include "content/fighters/CharacterPicture.h"
 #include "content/kit/Kit.h"
 #include "content/kit/UnlockButtons.h"
@@ -119,6 +120,7 @@ void buildTrialScene(Node& root) {
     player.useArmor = false;
 
     trial.scoreBar = arena::scoreBanner(stage.interface);
+    arena::skillIndicator(stage.interface, side, player);
     player.onDie.wire(addLabel(stage.interface), &Node::setActive, false);
     arena::cornerButton(stage.interface, "backButton", "icon-back").wire(&Trial::backButton);
 

@@ -9,6 +9,7 @@
 #include "content/arenas/Hud.h"
 #include "content/arenas/PauseMenu.h"
 #include "content/arenas/Scenery.h"
+#include "content/arenas/SkillIndicator.h"
 #include "content/kit/Kit.h"
 #include "content/screens/CharacterPictures.h"
 #include "core/ui/timers/CountdownController.h"
@@ -77,7 +78,8 @@ Node& addHint(Node& interface, const Player& player) {
 
 /// Returns that player's death. The hint stays until the player's first pull.
 DragConsoleController::StickmanDieEvent& addSide(const kit::Stage& stage, Node& sides, const Player& player) {
-    DragConsoleController& drag = arena::duellistTemplate(sides, player.side).drag;
+    const auto [root, holder, drag] = arena::duellistTemplate(sides, player.side);
+    arena::skillIndicator(stage.interface, player.side, holder);
     drag.onDragging.wire(addHint(stage.interface, player), [](Node& hint) { hint.destroy(); });
     return drag.dieEvent;
 }
