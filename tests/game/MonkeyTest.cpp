@@ -35,8 +35,6 @@ enum class Purse { Poor, Rich };
 class MonkeyTest : public GameTest, public testing::WithParamInterface<Purse> {
 protected:
     MonkeyTest() {
-        constexpr std::uint16_t kPortOfNoServer = 9;
-        settings.services.serverPort = kPortOfNoServer;
         options.seed = fromEnvironment("QUIVERLING_MONKEY_SEED", 1);
         restart();
         for (const std::string& name : resources().templateNames()) resources().loadTemplate(name);

@@ -27,12 +27,14 @@ void askForWhatTheCataloguesName() {
     for (const auto& armor : ShopArmorList::armors()) {
         EXPECT_TRUE(armor.getImage() && armor.getAnimationImage() && armor.prefab()) << armor.ID;
     }
-    for (const auto& weapon : WeaponPref::weapons()) EXPECT_TRUE(resources().loadTemplate(weapon.resourceName));
+    for (const auto& weapon : WeaponPref::weapons())
+        EXPECT_TRUE(resources().loadTemplate(weapon.resourceName));
     for (const auto& chest : ShopChestList::chests()) {
         EXPECT_TRUE(chest.getImage() && chest.getImageOpen());
         EXPECT_NE(GameLanguage::getText(chest.NameID), "");
     }
-    for (const auto& entry : ArchievementList::instance().archievements) EXPECT_NE(entry.script().description(), "");
+    for (const auto& entry : ArchievementList::instance().archievements)
+        EXPECT_NE(entry.script().description(), "");
     for (const auto& country : CountryList::countries()) EXPECT_TRUE(country.getFlag()) << country.ID;
 }
 
@@ -67,11 +69,14 @@ void askForWhatTheRulesName() {
     for (const auto& name : namesIn(sources, R"(k\w*Sound\w*(?:\[\])? = ([^;]*);)")) {
         EXPECT_TRUE(AudioClip::exists(name)) << name;
     }
-    for (const auto& id : namesIn(sources, "GameLanguage::(?:getText|format)" + firstArgument)) GameLanguage::getText(id);
-    for (const auto& name : namesIn(sources, R"((?:[iI]nstantiate\w*|loadTemplate)(?:<\w+>)?)" + firstArgument)) {
+    for (const auto& id : namesIn(sources, "GameLanguage::(?:getText|format)" + firstArgument))
+        GameLanguage::getText(id);
+    for (const auto& name :
+         namesIn(sources, R"((?:[iI]nstantiate\w*|loadTemplate)(?:<\w+>)?)" + firstArgument)) {
         resources().loadTemplate(name);
     }
-    for (const auto& name : namesIn(sources, R"(k\w*Template(?:\[\])? = ([^;]*);)")) resources().loadTemplate(name);
+    for (const auto& name : namesIn(sources, R"(k\w*Template(?:\[\])? = ([^;]*);)"))
+        resources().loadTemplate(name);
 }
 
 using ResourcesTest = GameTest;

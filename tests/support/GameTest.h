@@ -15,12 +15,19 @@
 #include "support/Faults.h"
 #include "support/TemporaryFolder.h"
 
+/// Noon on Monday, 15 June 2026.
+constexpr WallClock::LocalTime kTestClockStart =
+    std::chrono::local_days(std::chrono::year(2026) / 6 / 15) + std::chrono::hours(12);
+/// Keeps a test away from a game server that happens to run on this machine.
+constexpr std::uint16_t kPortOfNoServer = 9;
+
 /// The whole game on a new profile, played through `game`. A fault that the test does not take with
 /// `takeFaults` fails it.
 class GameTest : public testing::Test {
 protected:
     GameTest() {
         settings.profile = profile.path();
+        settings.services.serverPort = kPortOfNoServer;
         restart();
     }
     ~GameTest() override {
@@ -87,7 +94,6 @@ protected:
 
     TemporaryFolder profile;
     Settings settings;
-    PlaytestOptions options{.clockStart = std::chrono::local_days(std::chrono::year(2026) / 6 / 15) +
-                                          std::chrono::hours(12)};
+    PlaytestOptions options{.clockStart = kTestClockStart};
     std::optional<Playtest> game;
 };
