@@ -189,6 +189,19 @@ TEST_F(SceneTest, SceneLoadWaitsForTheEndOfTheFrameAndSparesKeptNodes) {
     EXPECT_THAT(takeJournal(), ElementsAre("new created", "new enabled"));
 }
 
+TEST_F(SceneTest, SceneThatIsBeingReplacedCannotAskForAnother) {
+    struct Clinger : Component {
+        void whenDisabled() override { world().loadScene("old"); }
+    };
+    world().addScene("old", [](Node& root) { root.addChild("clinger").add<Clinger>(); });
+    world().addScene("new", [](Node&) {});
+    for (const char* scene : {"old", "new"}) {
+        world().loadScene(scene);
+        frames(2);
+    }
+    EXPECT_EQ(world().sceneName(), "new");
+}
+
 TEST_F(SceneTest, MovingIntoAMirroredParentKeepsTheWorldPlacement) {
     Node& mirror = world().addNode("mirror").at({100, 20});
     mirror.setScale({-1, 1});

@@ -32,6 +32,10 @@ std::size_t heapInUse() {
 
 enum class Purse { Poor, Rich };
 
+std::ostream& operator<<(std::ostream& out, Purse purse) {
+    return out << (purse == Purse::Poor ? "Poor" : "Rich");
+}
+
 class MonkeyTest : public GameTest, public testing::WithParamInterface<Purse> {
 protected:
     MonkeyTest() {
@@ -81,6 +85,6 @@ TEST_P(MonkeyTest, BreaksNothingAndIsNeverTrapped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyTest, testing::Values(Purse::Poor, Purse::Rich),
-                         [](const auto& test) { return test.param == Purse::Poor ? "Poor" : "Rich"; });
+                         testing::PrintToStringParamName());
 
 }  // namespace

@@ -118,7 +118,7 @@ void World::compactLive() {
 
 void World::runSceneLoad() {
     if (!pendingScene_) return;
-    const std::string name = *std::exchange(pendingScene_, std::nullopt);
+    const std::string name = *pendingScene_;
     // A dying node may leave a new one behind, which belongs to the old scene too.
     for (bool cleared = false; !cleared; runDestructions()) {
         cleared = true;
@@ -128,6 +128,7 @@ void World::runSceneLoad() {
             cleared = false;
         }
     }
+    pendingScene_.reset();  // Only now: a scene that is being replaced has no say in what follows it.
     sceneName_ = name;
 
     Node staging("");
