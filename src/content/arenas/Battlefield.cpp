@@ -25,7 +25,7 @@ constexpr Vec2 kFighterRoom{80, 100};
 
 // Where feet are. Archers mostly shoot level, so their arrows only ever sink: wherever the two stand or walk,
 // the player has to be well below the archers' bows. From any lower, a shot meant to pass over a standing
-// player would sink into the head. From any higher, an archer's health bar would hide behind the counter.
+// player would sink into the head. From any higher, an archer's health bar would hide behind the interface.
 constexpr Vec2 kPlayerPlace{-270, -130};
 constexpr Path kPlayerPath{-145, -25};
 constexpr Rect kArcherPlaces{{180, -50}, {320, 60}};

@@ -82,7 +82,9 @@ AnimationClip islePlunging() {
     tilt.push_back({kIsleGone, 24, Ease::InQuad});
 
     AnimationClip clip(Wrap::Hold);
-    clip.rotation("Picture", tilt)
+    // Its archer may die before it has grown to its size.
+    clip.scale("Picture", {{0, 1}})
+        .rotation("Picture", tilt)
         .position("Picture", {{kIslePlunges, {0, 0}}, {kIsleGone, {0, -kFall}, Ease::InQuad}})
         .active("Turf", {{0, true}, {kIslePlunges, false}})
         .event(kIsleGone, [](Node& perch) { perch.parent()->destroy(); });

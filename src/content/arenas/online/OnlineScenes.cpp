@@ -23,8 +23,6 @@
 namespace {
 
 constexpr float kNeverRefills = -1;
-/// Keeps the health bar of the highest archer from going behind the header.
-constexpr float kFieldDrop = 16;
 
 struct MatchLook {
     kit::Words mode;
@@ -42,10 +40,8 @@ struct MatchParts {
 MatchParts buildMatch(const kit::Stage& stage, MatchSceneController& scene, const MatchLook& look) {
     scene.serverCommunicate->scene = scene;
     scene.gameOverMenu->scene = scene;
-    Node& field = stage.world.addChild("Field").stretched();
-    scene.barrierPanel = arena::barrier(field);
-    StickmanUpdater& player = arena::battlefield(field, scene, arena::Side::Left).player.holder;
-    field.stretched(0, kFieldDrop, 0, -kFieldDrop);
+    scene.barrierPanel = arena::barrier(stage.world);
+    StickmanUpdater& player = arena::battlefield(stage.world, scene, arena::Side::Left).player.holder;
     player.onHealthChange.wire(scene, &MatchSceneController::playerHealthChange);
 
     kit::coinCounter(stage.interface, kit::CounterUse::Battle);
