@@ -23,6 +23,8 @@ constexpr float kCrouched = 0.12f, kAloft = 0.38f, kFired = 0.44f, kFalling = 0.
 constexpr float kStanding = 1.06f;
 
 constexpr float kLeapHeight = 135;
+/// From a high perch it leaps less, and stays on the screen.
+constexpr float kHighestFeet = 50;
 /// In the menus it only hops, and takes its time.
 constexpr float kHopHeight = 7;
 constexpr float kSlowMotion = 1.6f;
@@ -61,12 +63,11 @@ figure::PoseKeys pointing(const FigurePose& rest, float kick, float hop) {
 
 /// The whole fighter moves, with its health bar and its shield, and comes down even if its pose is cut short.
 void leap(QuiverlingCharacter& fighter) {
-    static const Curve height{{kCrouched, 0},
-                              {kAloft, kLeapHeight, Ease::OutCubic},
-                              {kFalling, kLeapHeight + 4},
-                              {kLanded, 0, Ease::InQuad}};
     Node& root = fighter.node();
-    const auto lift = [&root](float time) { root.setPosition({0, height.evaluate(time)}); };
+    const float top = std::clamp(kHighestFeet - root.worldPosition().y, 0.f, kLeapHeight);
+    const Curve height{
+        {kCrouched, 0}, {kAloft, top, Ease::OutCubic}, {kFalling, top + 4}, {kLanded, 0, Ease::InQuad}};
+    const auto lift = [&root, height](float time) { root.setPosition({0, height.evaluate(time)}); };
     tween::number(root, 0, kLanded, lift, {.duration = kLanded});
 }
 
