@@ -12,13 +12,7 @@
 /// The whole game, for a player who has been through the tutorials.
 class BattleTest : public virtual GameTest {
 protected:
-    BattleTest() { skipTutorials(); }
-
-    static void skipTutorials() {
-        for (const auto& guide : {GuidePref::isStartGuided, GuidePref::isAimingGuided,
-                                  GuidePref::isBoomGuided, GuidePref::isItemGuided})
-            guide.setValue(true);
-    }
+    BattleTest() { GuidePref::isStartGuided.setValue(true); }
 
     /// Loads a battle and runs it until both sides stand.
     void startMatch(const std::string& scene = scenes::kPlayingLeft) {

@@ -21,18 +21,26 @@ constexpr WallClock::LocalTime kTestClockStart =
 /// Keeps a test away from a game server that happens to run on this machine.
 constexpr std::uint16_t kPortOfNoServer = 9;
 
-/// The whole game on a new profile, played through `game`. A fault that the test does not take with
-/// `takeFaults` fails it.
+/// The whole game on a new profile, played through `game`. The battle's tutorials count as done. A fault that
+/// the test does not take with `takeFaults` fails it.
 class GameTest : public testing::Test {
 protected:
     GameTest() {
         settings.profile = profile.path();
         settings.services.serverPort = kPortOfNoServer;
         restart();
+        skipTutorials();
     }
     ~GameTest() override {
         game.reset();
         EXPECT_THAT(takeFaults(), testing::IsEmpty());
+    }
+
+    /// Those of the battle. `GuidePref::resetGuide` brings them back.
+    static void skipTutorials() {
+        for (const auto& guide :
+             {GuidePref::isAimingGuided, GuidePref::isBoomGuided, GuidePref::isItemGuided})
+            guide.setValue(true);
     }
 
     /// Quits and starts again on the same profile, with `settings` and `options` as they are now.

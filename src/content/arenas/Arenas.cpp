@@ -1,6 +1,7 @@
 #include "content/arenas/Arenas.h"
 
 #include "battle/fighter/QuiverlingCharacter.h"
+#include "content/arenas/Airdrops.h"
 #include "content/arenas/Hud.h"
 #include "content/arenas/PlayingScene.h"
 #include "content/arenas/TrialScene.h"
@@ -11,6 +12,7 @@
 
 void registerArenas() {
     resources().addTemplate(QuiverlingCharacter::kCoinTemplate, arena::buildCoinTake);
+    arena::registerAirdrops();
 
     world().addScene(scenes::kPlayingLeft, [](Node& root) { buildPlayingScene(root, arena::Side::Left); });
     world().addScene(scenes::kPlayingRight, [](Node& root) { buildPlayingScene(root, arena::Side::Right); });

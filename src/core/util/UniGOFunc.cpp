@@ -16,13 +16,6 @@ Canvas* highestOf(const auto& canvases) {
     return canvases.empty() ? nullptr : *std::ranges::max_element(canvases, {}, &Canvas::sortingOrder);
 }
 
-Node& frontCanvas() {
-    const std::vector<Canvas*> canvases = world().findAll<Canvas>();
-    const Canvas* front = highestOf(std::views::reverse(canvases));
-    if (!front) throw std::runtime_error("There is no canvas to put a popup on");
-    return front->node();
-}
-
 }  // namespace
 
 namespace UniGOFunc {
@@ -37,6 +30,13 @@ std::vector<Node*> findWithTags(const std::vector<std::string>& tags) {
     std::vector<Node*> found;
     for (const std::string& tag : tags) add(world().findTagged(tag), found);
     return found;
+}
+
+void SingleActive(Node& shown) {
+    for (Node* sibling : shown.parent()->children()) {
+        if (sibling != &shown) sibling->setActive(false);
+    }
+    shown.setActive(true);
 }
 
 void showChilds(const Node& parent, const std::vector<std::string>& names) {
@@ -80,6 +80,13 @@ Node* getRectOverlapPoint(const std::vector<Node*>& nodes, Vec2 point) {
 
 Canvas* uppderCanvas() {
     return highestOf(world().findAll<Canvas>());
+}
+
+Node& frontCanvas() {
+    const std::vector<Canvas*> canvases = world().findAll<Canvas>();
+    const Canvas* front = highestOf(std::views::reverse(canvases));
+    if (!front) throw std::runtime_error("There is no canvas to put a popup on");
+    return front->node();
 }
 
 Node& InstantiatePopup(const std::string& name) {

@@ -54,6 +54,9 @@ std::vector<Node*> findWithTags(const std::vector<std::string>& tags);
 /// Activates the children with these names, and deactivates the others.
 void showChilds(const Node& parent, const std::vector<std::string>& names);
 
+/// Deactivates its siblings, and then activates the node.
+void SingleActive(Node& shown);
+
 inline std::string getPath(const Node& node) {
     return node.path();
 }
@@ -130,6 +133,8 @@ Node* getRectOverlapPoint(const std::vector<Node*>& nodes, Vec2 point);
 
 /// The active canvas with the highest sorting order, the first of equals. Null when there is none.
 Canvas* uppderCanvas();
+/// The node of the canvas that is drawn last: the last of equals. Throws when there is none.
+Node& frontCanvas();
 
 /// Instantiates a template on the canvas that is drawn last. Throws without a canvas or that template.
 Node& InstantiatePopup(const std::string& name);

@@ -1,6 +1,7 @@
 #include "menus/start/StartMenuGuideController.h"
 
 #include "core/prefs/GuidePref.h"
+#include "core/util/UniGOFunc.h"
 #include "engine/base/Log.h"
 #include "menus/start/PlayButtonGuideController.h"
 
@@ -17,12 +18,5 @@ void StartMenuGuideController::startPlayButtonGuide(std::function<void()> onComp
         if (onComplete) onComplete();
         debugLog("Completed start guide");
     });
-    SingleActive(playButtonGuide->node());
-}
-
-void StartMenuGuideController::SingleActive(Node& shown) {
-    for (Node* sibling : shown.parent()->children()) {
-        if (sibling != &shown) sibling->setActive(false);
-    }
-    shown.setActive(true);
+    UniGOFunc::SingleActive(playButtonGuide->node());
 }

@@ -12,8 +12,6 @@ public:
     Ref<PlayButtonGuideController> playButtonGuide;
 
     void startPlayButtonGuide(std::function<void()> onComplete = {});
-    /// Shows that node, and none of its siblings.
-    static void SingleActive(Node& shown);
 
 private:
     void firstFrame() override { start(guideNewPlayer()); }

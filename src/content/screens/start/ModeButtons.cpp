@@ -1,9 +1,9 @@
 #include "content/screens/start/ModeButtons.h"
 
 #include "content/kit/Kit.h"
+#include "content/kit/TappingHand.h"
 #include "content/screens/start/Runners.h"
 #include "core/ui/touch/RectTransformTouch.h"
-#include "engine/animation/Animator.h"
 #include "menus/rewards/FirstPlayButtonController.h"
 #include "menus/start/PlayButtonGuideController.h"
 #include "menus/start/StartMenuGuideController.h"
@@ -61,18 +61,6 @@ void addArchers(Node& label) {
     right.node().setScale({-1, 1});
 }
 
-/// A hand that comes down, and a ripple from where it lands.
-AnimationClip tapping() {
-    constexpr float kTouchTime = 0.45f, kSeconds = 1.2f;
-    constexpr Vec2 kLifted{12, -12};
-    return AnimationClip(Wrap::Loop)
-        .position(
-            "Hand",
-            {{0, kLifted}, {kTouchTime, {}, Ease::InQuad}, {0.65f, {}}, {kSeconds, kLifted, Ease::InOutSine}})
-        .scale("Ripple", {{kTouchTime, 0.3f}, {kSeconds, 1.9f, Ease::OutCubic}})
-        .opacity("Ripple", {{0, 0}, {kTouchTime, 1, Ease::Step}, {kSeconds, 0}});
-}
-
 void addGuide(Node& screen) {
     Node& guides = screen.addChild("Guides");
     Node& area = guides.addChild("PlayGuide").at(kPlayPlace).sized(kPlaySize);
@@ -81,10 +69,7 @@ void addGuide(Node& screen) {
     Node& view = area.addChild("View");
     Node& tag = kit::popIn(addTag(view, "Hint", kit::Secondary, {112, 30}, 4).at({-52, 57}));
     kit::text(tag, "Text", "SSStartHere", kit::inked(16)).stretched(6, 0, 6, 1);
-    Node& pointer = view.addChild("Pointer").at({-80, -6});
-    kit::picture(pointer, "Ripple", "ring");
-    kit::picture(pointer, "Hand", "tutorial-hand");
-    pointer.add<Animator>(tapping(), TimeBase::Real);
+    kit::tappingHand(view).at({-80, -6});
 
     auto& guide = area.add<PlayButtonGuideController>();
     guide.playTouchGuideButton = area.add<RectTransformTouch>();
