@@ -6,6 +6,7 @@
 #include "app/standins/StandInVideos.h"
 #include "battle/Layers.h"
 #include "content/Content.h"
+#include "core/scene/SceneManager.h"
 #include "core/services/ServiceControl.h"
 #include "core/services/ShowAds.h"
 #include "engine/physics/Physics.h"
@@ -50,7 +51,7 @@ Game::Game(const Settings& settings, EngineSetup setup) : services_(std::make_un
     layers::configure(physics());
     registerContent();
     placePlatformServices();
-    world().loadScene(kFirstScene);
+    world().loadScene(scenes::kStart);
     world().runSceneLoad();
 }
 

@@ -1,6 +1,4 @@
 #pragma once
 
-constexpr const char* kFirstScene = "StartScene";
-
 /// Registers every scene, template and data asset under its name. Nothing is built until it is asked for.
 void registerContent();

@@ -43,7 +43,7 @@ TEST_F(Offers, EveryFifthGameOverOffersTheDearestThatTheCoinsWouldBuy) {
     EXPECT_EQ(afterGameOvers(4), "");
     EXPECT_EQ(afterGameOvers(1), "YOU CAN AFFORD GUARDIAN!");
     snapshot("offer-coins");
-    closeVideoEarly("BuyVideoAds");
+    abandonVideo("BuyVideoAds");
     watchVideo("BuyVideoAds");
     EXPECT_EQ(textAt("BuyVideoAds/Label/Text"), "(1/20)");
     doubleTap("BuyCoin");
@@ -79,7 +79,7 @@ TEST_F(Offers, AFreeTrialLendsACharacterForAWholeVideoOnceInARun) {
         world().addScene(match, [](Node&) {});
     ownAllBut(Cowboy);
     FreeTrial::ShowNotification();
-    closeVideoEarly("ButtonClicked");
+    abandonVideo("ButtonClicked");
     EXPECT_EQ(textAt("Details/Title"), "One battle as Cowboy!");
     EXPECT_EQ(FreeTrial::getNotificationCount(), 1);
     snapshot("free-trial");

@@ -43,7 +43,7 @@ TEST_F(Selection, TheStripSnapsWrapsRoundAndEquipsWhatIsOwned) {
     armor(Golem).pref().buy();
     ShopArmorList::setCurrentArmor(Golem);
     enter(true);
-    EXPECT_EQ(textAt("Content/Name"), "GOLEM");
+    EXPECT_EQ(textAt("Content/Title"), "GOLEM");
     EXPECT_EQ(textAt("Facts/Health/Value"), "180");
     snapshot("select-owned");
 
@@ -73,7 +73,7 @@ TEST_F(Selection, UnlocksInThreeWaysAndOffersATrial) {
     EXPECT_FALSE(card(Santa).LockTransform->isActive());
     turnTo(Guardian);
     tap("BuyCoin");
-    closeVideoEarly("BuyAds");
+    abandonVideo("BuyAds");
     watchVideo("BuyAds");
     EXPECT_EQ(textAt("BuyAds/Label/Text"), "(19/20)");
     snapshot("select-videos");

@@ -1,9 +1,9 @@
 // One player's first day, from a new profile and by touches.
 
-#include "RewardsTest.h"
 #include "core/catalogue/ShopChestList.h"
 #include "menus/rewards/SpinController.h"
 #include "support/BattleTest.h"
+#include "support/RewardsTest.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <ranges>
 #include <set>
 
-#include "RewardsTest.h"
 #include "core/scene/SceneManager.h"
 #include "menus/rewards/SpinController.h"
+#include "support/RewardsTest.h"
 
 namespace {
 
@@ -143,6 +143,24 @@ TEST_F(LuckyWheelTest, TheDrawFollowsTheWeights) {
     for (int draw = 0; draw < kDraws; ++draw) ++hits[SpinEngine::getRandomIndex()];
     for (int index = 0; index < SpinEngine::divideNumber; ++index)
         EXPECT_NEAR(100.0 * hits[index] / kDraws, percent[index], 0.5) << index;
+}
+
+TEST_F(LuckyWheelTest, ANotificationWaitsUntilThePlayerRestsAndWhatItPaysBuysASpin) {
+    setCoins(0);
+    StartScreenNotificationController::SetNotificationQueue({1});
+    game->wait(31);
+    watchVideo("videoSpin");
+    awaitStop();
+    watchVideo("videoSpin");
+    awaitStop();
+    game->giveCoins(400 - GamePref::getCoin());
+    game->wait(1);
+    EXPECT_FALSE(canTap("Button1Clicked") || canTap("coinSpin"));
+
+    watchVideo("Button1Clicked");
+    tap("close");
+    tap("coinSpin");
+    EXPECT_TRUE(isTurning());
 }
 
 }  // namespace

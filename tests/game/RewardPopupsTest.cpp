@@ -1,10 +1,10 @@
 #include <set>
 
-#include "RewardsTest.h"
 #include "core/scene/SceneManager.h"
 #include "core/services/MenuServices.h"
 #include "menus/rewards/FreeVideoBenefitController.h"
 #include "menus/rewards/VideoRewardController.h"
+#include "support/RewardsTest.h"
 
 namespace {
 

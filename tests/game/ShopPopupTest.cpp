@@ -79,7 +79,7 @@ TEST_F(Shop, WhatWasBoughtGoesIntoTheNextBattle) {
     switchTo("Characters");
     tap("santa/Unlock/buy");
     EXPECT_TRUE(closeReloads());
-    EXPECT_EQ(textAt("Content/Name"), "SANTA");
+    EXPECT_EQ(textAt("Content/Title"), "SANTA");
 
     tap("Play");
     const auto& battle = PlayingSceneController::instance;
@@ -96,7 +96,7 @@ TEST_F(Shop, CharactersAreUnlockedInThreeWaysAndLastAYear) {
     openShop("Characters");
     snapshot("shop-characters");
     tap("santa/Unlock/buy");
-    closeVideoEarly("xcap/Unlock/BuyVideoAds");
+    abandonVideo("xcap/Unlock/BuyVideoAds");
     EXPECT_EQ(textAt("xcap/Unlock/BuyVideoAds/Label/Text"), "(18/20)");
     watchVideo("xcap/Unlock/BuyVideoAds");
     EXPECT_EQ(textAt("xcap/Unlock/BuyVideoAds/Label/Text"), "(19/20)");
@@ -148,7 +148,7 @@ TEST_F(Shop, ATrialTakesAWholeVideo) {
                               Case{"Characters", "santa/Trial/trailButtonClicked", {0, Santa}}}) {
         enterMenu();
         openShop(trial.tab);
-        closeVideoEarly(trial.button);
+        abandonVideo(trial.button);
         watchVideo(trial.button);
         EXPECT_EQ(world().sceneName(), scenes::kTrial);
         EXPECT_EQ(std::pair(TrialArguments::weaponID, TrialArguments::armorID), trial.weaponAndCharacter);

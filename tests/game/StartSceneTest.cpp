@@ -282,6 +282,11 @@ TEST_F(StartSceneTest, AnAcceptedGiftCodeClosesItsPopup) {
 
 class RateMeTest : public StartSceneTest {
 protected:
+    RateMeTest() {
+        settings.services.ratePage = "https://store.example/quiverling";
+        restart();
+    }
+
     /// 0 when the question does not come within twenty.
     int matchesUntilAsked() {
         for (int matches = 1; matches <= 20; ++matches) {
@@ -304,9 +309,13 @@ TEST_F(RateMeTest, AsksAfterEveryFifthMatchUntilItIsRefused) {
     EXPECT_EQ(matchesUntilAsked(), 0);
 }
 
-TEST_F(RateMeTest, RatingOpensTheStorePagePaysNothingAndEndsTheAsking) {
-    settings.services.ratePage = "https://store.example/quiverling";
+TEST_F(RateMeTest, NeverAsksWithoutAPageToRateOn) {
+    settings.services.ratePage.clear();
     restart();
+    EXPECT_EQ(matchesUntilAsked(), 0);
+}
+
+TEST_F(RateMeTest, RatingOpensTheStorePagePaysNothingAndEndsTheAsking) {
     const auto coins = GamePref::getCoin();
     matchesUntilAsked();
     tap("rate");

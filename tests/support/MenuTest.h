@@ -22,9 +22,28 @@ protected:
     }
     static std::pair<int, int> balances() { return {GamePref::getCoin(), GamePref::getDiamond()}; }
 
+    /// Two taps on the same spot, whatever is there for the second.
+    void doubleTap(const std::string& name) {
+        ASSERT_TRUE(waitUntil([&] { return canTap(name); })) << name;
+        game->wait(0.4f);
+        const Vec2 point = game->findButton(name)->touchPoint;
+        for (int i = 0; i < 2; ++i) {
+            game->press(point);
+            game->release(point);
+            game->wait(0.05f);
+        }
+    }
+
     void watchVideo(const std::string& button) {
         tap(button);
         game->wait(StandInVideos::kSeconds + 0.3f);
+    }
+
+    void abandonVideo(const std::string& button) {
+        tap(button);
+        game->wait(1);
+        game->key(Key::Escape);
+        game->wait(StandInVideos::kSeconds);
     }
 
     /// Through the coin counter.

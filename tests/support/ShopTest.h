@@ -13,20 +13,4 @@ protected:
             kit::walletCounters(kit::stage(root, kit::Scenery::Menu).interface, kit::CounterUse::OpensShop);
         });
     }
-
-    void doubleTap(const std::string& name) {
-        ASSERT_TRUE(waitUntil([&] { return canTap(name); })) << name;
-        const Vec2 point = game->findButton(name)->touchPoint;
-        for (int taps = 0; taps < 2; ++taps) {
-            game->press(point);
-            game->release(point);
-        }
-    }
-
-    void closeVideoEarly(const std::string& button) {
-        tap(button);
-        game->wait(1);
-        game->key(Key::Escape);
-        game->wait(StandInVideos::kSeconds);
-    }
 };

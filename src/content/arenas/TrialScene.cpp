@@ -9,10 +9,9 @@
 #include "content/arenas/Scenery.h"
 #include "content/arenas/SkillIndicator.h"
 #include "content/fighters/CharacterPicture.h"
+#include "content/kit/CharacterViews.h"
 #include "content/kit/Kit.h"
 #include "content/kit/UnlockButtons.h"
-#include "content/popups/shop/Presentation.h"
-#include "content/screens/CharacterPictures.h"
 #include "core/prefs/GamePref.h"
 #include "core/scene/GameLanguage.h"
 #include "menus/shop/ShopCharacterAnimationImageController.h"
@@ -42,10 +41,10 @@ Node& addLabel(Node& interface) {
 
 /// Inactive. `Screen` is the controller, on the popup's root.
 template <class Screen>
-std::pair<Screen&, shop::Presentation> endScreen(Node& popups, std::string name) {
+std::pair<Screen&, kit::Presentation> endScreen(Node& popups, std::string name) {
     Node& root = popups.addChild(std::move(name));
     root.setActive(false);
-    const shop::Presentation parts = shop::presentation(root, "TrialOverTitle", kit::AfterHiding::Deactivate);
+    const kit::Presentation parts = kit::presentation(root, "TrialOverTitle", kit::AfterHiding::Deactivate);
     auto& screen = root.add<Screen>();
     parts.title.text = aboutTried("TrialKeep");
     kit::closeButton(parts.popup).wire(screen, &Screen::close);
@@ -101,7 +100,7 @@ TrialCharacterGameCompleteController& addCharacterEndScreen(Node& popups) {
     using Screen = TrialCharacterGameCompleteController;
     const auto [screen, parts] = endScreen<Screen>(popups, "CharacterEnd");
     screen.CharacterAnimationImage = parts.stand;
-    addCharacterFacts(parts.facts).show(Trial::character());
+    kit::characterFacts(parts.facts).show(Trial::character());
     screen.unlockButtons =
         kit::unlockButtons(parts.buttons, screen, {"buyCoin", &Screen::buyCoin},
                            {"buyDiamond", &Screen::buyDiamond}, {"BuyVideoAds", &Screen::BuyVideoAds});

@@ -60,7 +60,7 @@ void addDimmer(Node& root) {
 Node& titledPanel(Node& parent, const Words& title, Vec2 size) {
     Node& frame = panel(parent, "Panel", size).at({0, -10});
     Node& body = frame.addChild("Content").stretched(16, 36, 16, 21);
-    ribbon(frame, title).node().parent()->pinned(anchor::kTop, {0, -2});
+    ribbon(frame, title);
     return body;
 }
 

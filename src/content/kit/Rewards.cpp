@@ -1,6 +1,7 @@
 #include "content/kit/Rewards.h"
 
 #include "content/kit/Motion.h"
+#include "content/kit/Skies.h"
 #include "content/kit/Surfaces.h"
 #include "core/scene/SoundController.h"
 #include "core/util/UniGOFunc.h"
@@ -33,15 +34,12 @@ struct KindLook {
 
 KindLook lookOf(Reward::Kind kind) {
     switch (kind) {
-        case Reward::Kind::Coins: return {"RewardCoins", "icon-coin", theme::kCoin, Color::hex(0x8FD0FF)};
+        case Reward::Kind::Coins: return {"RewardCoins", "icon-coin", theme::kCoin, kBlueSky};
         case Reward::Kind::Diamonds:
-            return {"RewardDiamonds", "icon-diamonds", Color::hex(0xB8F4FF), Color::hex(0xC3A4FF)};
-        case Reward::Kind::Health:
-            return {"RewardHealth", "icon-health", theme::kWhite, Color::hex(0x96E8C0)};
-        case Reward::Kind::SuperDamage:
-            return {"RewardSuperDamage", "icon-super", theme::kWhite, Color::hex(0xC3A4FF)};
-        case Reward::Kind::Shield:
-            return {"RewardShield", "icon-shield", theme::kWhite, Color::hex(0xFFAE8F)};
+            return {"RewardDiamonds", "icon-diamonds", Color::hex(0xB8F4FF), kVioletSky};
+        case Reward::Kind::Health: return {"RewardHealth", "icon-health", theme::kWhite, kGreenSky};
+        case Reward::Kind::SuperDamage: return {"RewardSuperDamage", "icon-super", theme::kWhite, kVioletSky};
+        case Reward::Kind::Shield: return {"RewardShield", "icon-shield", theme::kWhite, kCoralSky};
         case Reward::Kind::Freeze: break;
     }
     return {"RewardFreeze", "icon-freeze", theme::kWhite, Color::hex(0x7FA6F5)};
@@ -186,13 +184,16 @@ void celebrate(const Node& over, const Reward& reward) {
                         TimeBase::Real);
 }
 
+Widget<Button> collectButton(Node& parent, std::string name) {
+    return button(parent, std::move(name), Primary, "RewardCollect", "icon-gift").sized({180, kButtonHeight});
+}
+
 ClaimButtons claimButtons(Node& body, const Words& videoWords, const Words& idleHint) {
     Node& foot = body.addChild("Buttons").pinned(anchor::kBottom, {0, kButtonHeight / 2});
     text(foot, "Hint", idleHint, plain(kBodySize), theme::kMuted).node().add<IdleHint>();
 
     Node& collectHolder = pulse(foot.addChild("Collect"));
-    const auto collect = button(collectHolder, "CollectButton", Primary, "RewardCollect", "icon-gift")
-                             .sized({180, kButtonHeight});
+    const auto collect = collectButton(collectHolder, "CollectButton");
 
     Node& videoHolder = foot.addChild("Video");
     videoHolder.add<Animator>(lateEntrance(), TimeBase::Real);

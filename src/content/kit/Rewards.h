@@ -33,6 +33,8 @@ Node& collectedVeil(Node& card);
 /// so it outlasts a popup that closes, and it lets touches through.
 void celebrate(const Node& over, const Reward& reward);
 
+Widget<Button> collectButton(Node& parent, std::string name);
+
 /// The foot of a popup that pays once for free and once more for a video. Show and hide the two holders;
 /// while neither shows, `idleHint` does.
 struct ClaimButtons {

@@ -44,7 +44,7 @@ Node& panel(Node& parent, std::string name, Vec2 size) {
 }
 
 Widget<Text> ribbon(Node& parent, const Words& title, float width) {
-    Node& node = parent.addChild("Ribbon");
+    Node& node = parent.addChild("Ribbon").pinned(anchor::kTop, {0, -2});
     node.add<Image>("ribbon");
     const auto label = text(node, "Title", title, inked(21));
     node.setSize({std::max(width, label->textBounds().width() + kRibbonTails + 20), kRibbonHeight});
@@ -67,6 +67,12 @@ Node& showcase(Node& parent, std::string name, Color sky) {
         icon(node, "Sparkle", "sparkle", size).pinned(corner);
     }
     return node;
+}
+
+void groundShadow(Node& window, float width) {
+    constexpr Color kShade = theme::kInk.withAlpha(0.16f);
+    Node& disc = box(window, "Shadow", {kShade, kShade, kInfinity}).sized({width, width});
+    disc.pinned(anchor::kBottom, {0, 10}).setScale({1, 0.14f});
 }
 
 Bar bar(Node& parent, std::string name, Vec2 size, const Role& role) {

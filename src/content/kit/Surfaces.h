@@ -15,7 +15,7 @@ Node& box(Node& parent, std::string name, const BoxStyle& style);
 /// The framed violet surface of a popup. It swallows touches.
 Node& panel(Node& parent, std::string name, Vec2 size);
 
-/// A red ribbon with the text "Title", at least as wide as its words need.
+/// A red ribbon across the top edge of its parent, with the text "Title", at least as wide as its words need.
 Widget<Text> ribbon(Node& parent, const Words& title, float width = 200);
 
 /// The dark shelf that rises from the bottom edge of its parent.
@@ -23,6 +23,9 @@ Node& dock(Node& parent, std::string name, Vec2 size);
 
 /// The bright, sunlit window in which a card shows its weapon or character.
 Node& showcase(Node& parent, std::string name, Color sky = Color::hex(0xA9BDF8));
+
+/// A soft shadow for what stands or floats in such a window.
+void groundShadow(Node& window, float width);
 
 /// A bar in a dark groove. The fill, its child "Top", is returned in `fill`: set its `fillAmount`.
 struct Bar {

@@ -1,9 +1,21 @@
 #include "content/kit/UnlockButtons.h"
 
+#include "content/kit/Surfaces.h"
+
 namespace kit {
 namespace {
 
 constexpr float kGap = 6;
+
+Node& addRentalNote(Node& area, Vec2 size) {
+    Node& note = box(area, "Rental", kWellBox).sized(size);
+    const float picture = size.y * 0.56f;
+    icon(note, "Icon", "icon-calendar", picture).at({-picture * 1.1f, 0});
+    text(note, "Text", "CharacterRental", {.size = size.y * 0.28f, .wrap = true}, theme::kMuted)
+        .sized({size.y * 1.4f, size.y - 4})
+        .at({picture * 0.6f, 0});
+    return note;
+}
 
 }  // namespace
 
@@ -18,9 +30,7 @@ UnlockButtons unlockButtons(Node& area, const char* coins, const char* diamonds,
     buttons.buyButton = way(coins, Buy, "icon-coin", right);
     buttons.buyDiamondButton = way(diamonds, Buy, "icon-diamond", right);
     buttons.buyAdsButton = way(videos, Video, "icon-video", -right);
-    buttons.noVideos = text(area, "Rental", "CharacterRental", {.size = 13, .wrap = true}, theme::kMuted)
-                           .sized(size - Vec2{16, 4})
-                           .pinned(anchor::kCenter, -right);
+    buttons.noVideos = addRentalNote(area, size).pinned(anchor::kCenter, -right);
     buttons.price = labelOf(*buttons.buyButton);
     buttons.DiamondPrice = labelOf(*buttons.buyDiamondButton);
     buttons.videoAdsCount = labelOf(*buttons.buyAdsButton);

@@ -1,6 +1,7 @@
 #include "content/popups/AchievementPopup.h"
 
 #include "content/kit/Kit.h"
+#include "content/popups/Popups.h"
 #include "core/achievements/AchievementButtonController.h"
 #include "core/achievements/AchievementItemController.h"
 #include "core/achievements/ArchievementController.h"

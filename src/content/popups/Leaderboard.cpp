@@ -1,6 +1,7 @@
 #include "content/popups/Leaderboard.h"
 
 #include "content/kit/Kit.h"
+#include "content/popups/Popups.h"
 
 namespace {
 

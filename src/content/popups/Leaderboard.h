@@ -23,5 +23,3 @@ public:
     /// Once, with the best first.
     void list(const std::vector<Entry>& entries);
 };
-
-void buildLeaderboard(Node& root);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/kit/Kit.h"
+#include "content/popups/Popups.h"
 #include "core/util/EscapeDetector.h"
 
 namespace {

@@ -18,5 +18,3 @@ public:
 
     void showTime(float elapsed, float duration);
 };
-
-void buildVideoPlacard(Node& root);

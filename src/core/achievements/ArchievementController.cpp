@@ -21,7 +21,7 @@ constexpr float kLongestScrollStep = 0.03f;
 
 ArchievementController& ArchievementController::showAchievementPopup() {
     ArchievementController* popup = getAvailableAchievementPopup();
-    if (!popup) popup = &UniGOFunc::InstantiatePopup<ArchievementController>("Achievement");
+    if (!popup) popup = &UniGOFunc::InstantiatePopup<ArchievementController>(kTemplate);
     popup->node().moveToLast();
     popup->show();
     return *popup;

@@ -11,6 +11,8 @@ class AchievementItemController;
 /// shows the first that has not paid today.
 class ArchievementController : public Component {
 public:
+    static constexpr char kTemplate[] = "Achievement";
+
     /// In the order of the achievement list.
     std::vector<Ref<AchievementItemController>> achievements;
     /// What springs in: the popup has appeared once this has a scale of 1.

@@ -5,15 +5,17 @@
 class Node;
 
 /// The panels of the shop popup that other screens open, by their place in it.
-enum class ShopTab { Weapons = 0, Coins = 1, Characters = 3, Diamonds = 4 };
+enum class ShopTab { Weapons = 0, Coins = 1, Chests = 2, Characters = 3, Diamonds = 4 };
 
 /// What the core and the battle ask of the menus, which lie above them and implement it. Reach it through
 /// `MenuServices::provided()`, which is null in a program without menus.
 class MenuServices : public Service<MenuServices> {
 public:
+    static constexpr char kShopTemplate[] = "ShopCoins";
+
     virtual ~MenuServices() = default;
 
-    /// Brings `shop`, an instance of the template "ShopCoins", to the front and shows that tab.
+    /// Brings `shop`, an instance of that template, to the front and shows that tab.
     virtual void showShopTab(Node& shop, ShopTab tab) = 0;
     /// Has the next start scene open the shop at that tab, `Weapons` or `Characters`.
     virtual void openShopAtStart(ShopTab tab) = 0;

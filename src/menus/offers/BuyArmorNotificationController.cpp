@@ -40,22 +40,22 @@ void BuyArmorNotificationController::ShowNotification() {
 }
 
 void BuyArmorNotificationController::BuyCoin() {
-    if (unlock::buy(*Armor, Currency::Coins)) BuyComplete();
+    if (!BuyCompleted && unlock::buy(*Armor, Currency::Coins)) BuyComplete();
 }
 
 void BuyArmorNotificationController::BuyDiamond() {
-    if (unlock::buy(*Armor, Currency::Diamonds)) BuyComplete();
+    if (!BuyCompleted && unlock::buy(*Armor, Currency::Diamonds)) BuyComplete();
 }
 
 void BuyArmorNotificationController::BuyVideoAds() {
+    if (BuyCompleted) return;
     unlock::watchVideo(
-        *this, *Armor, [this] { unlockButtons.show(*Armor); }, [this] { BuyComplete(); });
+        *this, *Armor, [this] { showPrices(); }, [this] { BuyComplete(); });
 }
 
 void BuyArmorNotificationController::offer(const ShopArmorList::Armor* armor) {
     if (!armor) return;
-    UniGOFunc::InstantiatePopupAdsSize<BuyArmorNotificationController>("Buy Armor Notification").Armor =
-        armor;
+    UniGOFunc::InstantiatePopupAdsSize<BuyArmorNotificationController>(kTemplate).Armor = armor;
     BuyArmorNotificationPref::SetArmorNotificationCount(0);
 }
 
@@ -64,10 +64,16 @@ void BuyArmorNotificationController::firstFrame() {
     const char* title =
         isAffordable(*Armor) ? "CharacterNotificationTitleEnough" : "CharacterNotificationTitle";
     TitleDescription->text = upperCase(GameLanguage::format(title, Armor->name));
-    unlockButtons.show(*Armor);
+    showPrices();
+}
+
+void BuyArmorNotificationController::showPrices() const {
+    UnlockButtons{CoinButton, DiamondButton, VideoAdsButton, noVideos, CoinText, DiamondText, VideoAdsText}
+        .show(*Armor);
 }
 
 void BuyArmorNotificationController::BuyComplete() {
+    BuyCompleted = true;
     ShopArmorList::setCurrentArmor(Armor->index);
     ShopArmorItemController::UpdateUIAll();
     ShopCoinController::ItemBuySound();

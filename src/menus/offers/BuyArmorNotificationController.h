@@ -15,6 +15,7 @@ struct BuyArmorNotificationPref {
 /// The popup that offers a character for coins, diamonds or videos. One that is taken is equipped.
 class BuyArmorNotificationController : public CharacterOffer {
 public:
+    static constexpr char kTemplate[] = "Buy Armor Notification";
     static constexpr int ShowNotificationCount = 5;
 
     /// Counts a game over, and after enough of them offers the dearest character that the coins would buy.
@@ -27,7 +28,12 @@ public:
     static bool IsNotificationAvailable() { return lockedCount() > 0; }
 
     Ref<Text> TitleDescription;
-    UnlockButtons unlockButtons;
+    Ref<Node> CoinButton, DiamondButton, VideoAdsButton;
+    /// Stands in for the video button of a character that videos do not unlock.
+    Ref<Node> noVideos;
+    Ref<Text> CoinText, DiamondText, VideoAdsText;
+    /// The character is taken, and further presses are ignored.
+    bool BuyCompleted = false;
 
     void BuyCoin();
     void BuyDiamond();
@@ -37,6 +43,7 @@ private:
     static void offer(const ShopArmorList::Armor* armor);
 
     void firstFrame() override;
+    void showPrices() const;
     void BuyComplete();
 };
 

@@ -7,7 +7,7 @@
 #include "core/util/UniGOFunc.h"
 
 CharacterFreeTrialController& CharacterFreeTrialController::ShowNotification() {
-    auto& trial = UniGOFunc::InstantiatePopupAdsSize<CharacterFreeTrialController>("Character Free Trial");
+    auto& trial = UniGOFunc::InstantiatePopupAdsSize<CharacterFreeTrialController>(kTemplate);
     const ShopArmorList::Armor* locked = randomLockedCharacter();
     trial.Armor = locked ? locked : &ShopArmorList::armors().back();
     return trial;

@@ -5,6 +5,7 @@
 /// The popup that lends a character for one battle, for a rewarded video. One loan is made in a run.
 class CharacterFreeTrialController : public CharacterOffer {
 public:
+    static constexpr char kTemplate[] = "Character Free Trial";
     /// The loans made since the launch.
     static inline int TrialCount = 0;
 

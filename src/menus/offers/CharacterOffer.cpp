@@ -23,5 +23,5 @@ const ShopArmorList::Armor* CharacterOffer::randomLockedCharacter() {
 
 void CharacterOffer::firstFrame() {
     ShopCharacterAnimationImageController::place(*Armor, *AnimationImage);
-    facts.show(*Armor);
+    CharacterFacts{HealthText, SkillText}.show(*Armor);
 }

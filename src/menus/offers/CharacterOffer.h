@@ -12,7 +12,8 @@ public:
     Ref<Popup> popup;
     /// The holder of the animated picture.
     Ref<Node> AnimationImage;
-    CharacterFacts facts;
+    Ref<Text> HealthText;
+    Ref<Text> SkillText;
 
 protected:
     static int lockedCount();

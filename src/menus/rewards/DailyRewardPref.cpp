@@ -2,15 +2,11 @@
 
 #include "core/prefs/DayStamp.h"
 #include "core/prefs/GamePreference.h"
+#include "engine/storage/PreferenceStore.h"
 
 namespace {
 
 const GameIntegerPreference kRungsCollected{DailyRewardPref::todayRewardDayIDKey, 0};
-
-/// Each day has a key of its own, so turning the clock back does not make a day due again.
-GameBooleanPreference collectedToday() {
-    return {DayStamp::today(), false};
-}
 
 }  // namespace
 
@@ -27,11 +23,12 @@ void DailyRewardPref::setDayID(int ID) {
 }
 
 bool DailyRewardPref::isTodayRewarded() {
-    return collectedToday().getValue();
+    // Each day has a key of its own, so turning the clock back does not make a day due again.
+    return prefs().has(DayStamp::today());
 }
 
 void DailyRewardPref::setTodayRewarded() {
     if (isTodayRewarded()) return;
     addTo(kRungsCollected, 1);
-    collectedToday().setValue(true);
+    GameIntegerPreference{DayStamp::today()}.setValue(1);
 }

@@ -14,6 +14,10 @@ bool isGiftReady() {
     return OnlineGiftPref::timeLeft() <= 0;
 }
 
+void updateGiftButtons() {
+    for (auto* button : world().findAll<OnlineGiftButtonController>()) button->UpdateUI();
+}
+
 }  // namespace
 
 void OnlineGiftController::show() {
@@ -28,6 +32,7 @@ void OnlineGiftController::CollectButton() {
     const bool ready = isGiftReady();
     if (ready) collectNext();
     refresh(ready);
+    updateGiftButtons();
 }
 
 void OnlineGiftController::FreeCollectButton() {
@@ -35,6 +40,7 @@ void OnlineGiftController::FreeCollectButton() {
         if (!OnlineGiftPref::isGiftLeft()) return;
         collectNext();
         UpdateUI();
+        updateGiftButtons();
     });
 }
 
@@ -44,7 +50,6 @@ void OnlineGiftController::collectNext() {
     OnlineGiftPref::addGiftID();
     OnlineGiftPref::resetOnlineGiftTime();
     items.at(gift)->onGranted();
-    for (auto* button : world().findAll<OnlineGiftButtonController>()) button->UpdateUI();
 }
 
 void OnlineGiftController::refresh(bool freeButton) {

@@ -3,13 +3,14 @@
 #include "core/scene/GameLanguage.h"
 #include "core/scene/Popup.h"
 #include "core/services/GlobalFunction.h"
+#include "core/services/ServiceSettings.h"
 #include "core/ui/wallet/CoinController.h"
 #include "core/util/UniGOFunc.h"
 #include "engine/draw/Text.h"
 #include "engine/storage/PreferenceStore.h"
 
 bool RateMeController::showRateMe() {
-    if (isRated()) return false;
+    if (isRated() || serviceSettings().ratePage.empty()) return false;
 
     const int count = getRateMeCount();
     if (count < rateMeClamp) {

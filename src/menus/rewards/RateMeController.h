@@ -15,7 +15,8 @@ public:
 
     Ref<Text> Description;
 
-    /// Counts one finished match, and says whether that opened the popup.
+    /// Counts one finished match, and says whether that opened the popup. Without a page to rate the game on
+    /// it does neither.
     static bool showRateMe();
 
     static bool isRated();

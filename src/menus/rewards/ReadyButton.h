@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-
-class CountdownController;
+#include "menus/rewards/CountdownCopy.h"
 
 /// A button for a reward that comes after a wait: it counts the wait down, and then shows a mark.
 class ReadyButton : public Component {
@@ -20,5 +18,5 @@ private:
     void whenCreated() override;
     void firstFrame() override { UpdateUI(); }
 
-    Ref<Node> countdown_;
+    CountdownCopy countdown_;
 };

@@ -5,7 +5,7 @@
 #include "menus/rewards/SpinRewardPref.h"
 
 bool SpinNotificationController::isAvailable() {
-    return SpinRewardPref::timeLeft() <= 0;
+    return SpinRewardPref::isReady();
 }
 
 void SpinNotificationController::show() {

@@ -1,19 +1,16 @@
 #include "menus/rewards/SpinRewardController.h"
 
 #include "core/services/GlobalFunction.h"
-#include "core/ui/timers/CountdownController.h"
 #include "core/ui/wallet/Wallet.h"
 #include "engine/animation/StateAnimator.h"
-#include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
 #include "menus/rewards/SpinController.h"
 #include "menus/rewards/SpinRewardPref.h"
 
 namespace {
 
-bool isFreeSpinReady() {
-    return SpinRewardPref::timeLeft() <= 0;
-}
+/// A popup over the wheel may take or pay coins at any time.
+constexpr float kWalletCheckSeconds = 0.2f;
 
 bool canAffordSpin() {
     return wallet::balance(Currency::Coins) >= SpinRewardController::spinCoin;
@@ -55,29 +52,25 @@ Routine SpinRewardController::turnWheelForFree() {
 
 void SpinRewardController::updateSpinButtons() {
     const bool idle = spin->isIdle();
-    const bool ready = isFreeSpinReady();
+    const bool ready = SpinRewardPref::isReady();
     setShown(*freeSpinButton, idle && ready);
     setShown(*videoSpinButton, idle && !ready);
     setShown(*coinSpinButton, idle && !ready);
-    if (idle) Ref(coinSpinButton->findBelow<Button>())->interactable = canAffordSpin();
+    greyCoinSpinWhileShort();
     if (idle || ready) newCountdown();
 }
 
 void SpinRewardController::newCountdown() {
-    dropCountdown();
-    if (isFreeSpinReady()) return;
-    const Node& original = countdownTemplate->node();
-    auto& countdown = instantiate(*countdownTemplate, original.parent());
-    countdown.duration = SpinRewardPref::timeLeft();
-    countdown.useTimeScale = false;
-    countdown.onCountFinish.add(*this, &SpinRewardController::updateSpinButtons);
-    countdown_ = countdown.node();
-    countdown_->setSiblingIndex(original.siblingIndex());
-    countdown_->setActive(true);
+    if (SpinRewardPref::isReady()) return countdown_.drop();
+    countdown_.restart(*countdownTemplate, SpinRewardPref::timeLeft())
+        .onCountFinish.add(*this, &SpinRewardController::updateSpinButtons);
 }
 
-void SpinRewardController::dropCountdown() {
-    if (!countdown_) return;
-    countdown_->setActive(false);
-    countdown_->destroy();
+void SpinRewardController::firstFrame() {
+    updateSpinButtons();
+    callEvery(kWalletCheckSeconds, kWalletCheckSeconds, [this] { greyCoinSpinWhileShort(); });
+}
+
+void SpinRewardController::greyCoinSpinWhileShort() const {
+    if (spin->isIdle()) Ref(coinSpinButton->findBelow<Button>())->interactable = canAffordSpin();
 }

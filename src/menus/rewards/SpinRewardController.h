@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "menus/rewards/CountdownCopy.h"
 
-class CountdownController;
 class SpinController;
 
 /// The three ways to turn the wheel, and the countdown to the free one.
@@ -28,11 +27,11 @@ public:
     void newCountdown();
 
 private:
-    void firstFrame() override { updateSpinButtons(); }
+    void firstFrame() override;
+    void greyCoinSpinWhileShort() const;
 
     Routine turnWheel();
     Routine turnWheelForFree();
-    void dropCountdown();
 
-    Ref<Node> countdown_;
+    CountdownCopy countdown_;
 };

@@ -14,6 +14,8 @@ public:
     /// 0 or less when the free spin is ready.
     static float timeLeft() { return spinWaitTime - getSpinTime(); }
 
+    static bool isReady() { return timeLeft() <= 0; }
+
     static void resetSpinTime() {
         disablePopup = false;
         rootTimePoint = gameTime().realNow();

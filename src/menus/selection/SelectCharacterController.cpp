@@ -24,23 +24,22 @@ void SelectCharacterController::Play() {
 }
 
 void SelectCharacterController::Try() {
-    GlobalFunction::itemVideoRewardAds(*this,
-                                       [index = centred().index] { SceneManager::trialScene(0, index); });
+    ScrollView->stop();
+    GlobalFunction::itemVideoRewardAds(*this, [this] { SceneManager::trialScene(0, centred().index); });
 }
 
 void SelectCharacterController::BuyCoin() {
-    if (unlock::buy(centred(), Currency::Coins)) BuyWeapon();
+    if (unlock::buy(centred(), Currency::Coins)) BuyWeapon(centred());
 }
 
 void SelectCharacterController::BuyDiamond() {
-    if (unlock::buy(centred(), Currency::Diamonds)) BuyWeapon();
+    if (unlock::buy(centred(), Currency::Diamonds)) BuyWeapon(centred());
 }
 
 void SelectCharacterController::BuyAds() {
-    // The strip stops on that character, so that it is still there when the video is over.
-    ScrollView->step(0);
+    ScrollView->stop();
     unlock::watchVideo(
-        *this, centred(), [this] { refreshView(); }, [this] { BuyWeapon(); });
+        *this, centred(), [this] { refreshView(); }, [this] { BuyWeapon(centred()); });
 }
 
 void SelectCharacterController::firstFrame() {
@@ -51,9 +50,10 @@ const ShopArmorList::Armor& SelectCharacterController::centred() const {
     return ShopArmorList::armors().at(ScrollView->GetMostCenter());
 }
 
-void SelectCharacterController::BuyWeapon() {
-    ScrollView->step(0);
-    refreshView();
+void SelectCharacterController::BuyWeapon(const ShopArmorList::Armor& armorInfo) {
+    ScrollView->stop();
+    ScrollView->UpdateCenterView();
+    ScrollView->CharacterView->UpdateUI(armorInfo.index);  // This stores it as the choice.
     ShopCoinController::ItemBuySound();
     for (const auto& card : ScrollView->Characters) card->UpdateUI();
 }

@@ -28,6 +28,6 @@ private:
 
     const ShopArmorList::Armor& centred() const;
     /// What follows each way of unlocking.
-    void BuyWeapon();
+    void BuyWeapon(const ShopArmorList::Armor& armorInfo);
     void refreshView() const;
 };

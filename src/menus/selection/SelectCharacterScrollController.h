@@ -34,6 +34,8 @@ public:
     void SetCenter(int ItemID, float Duration);
     /// Glides to the card that many places further on.
     void step(int places);
+    /// Settles on the nearest card, so that it is still the centred one when a video is over.
+    void stop() { step(0); }
     /// Brings the cards' marks and the detail view into line with the strip.
     void UpdateCenterView();
 

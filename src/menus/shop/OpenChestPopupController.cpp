@@ -23,7 +23,7 @@ constexpr float kCountDelay = 1.15f;
 void OpenChestPopupController::OpenChest(const ShopChestList::Chest* chest) {
     if (!chest) chest = ShopChestList::getAvailableChest();
     if (!chest) return;
-    auto& opening = UniGOFunc::InstantiatePopup<OpenChestPopupController>("Open Chest Popup");
+    auto& opening = UniGOFunc::InstantiatePopup<OpenChestPopupController>(kTemplate);
     opening.chest = chest;
     opening.popup->show();
 }

@@ -16,6 +16,8 @@ class Text;
 /// player holds follows in a popup of its own.
 class OpenChestPopupController : public Component {
 public:
+    static constexpr char kTemplate[] = "Open Chest Popup";
+
     static bool IsAvailable() { return ShopChestList::getAvailableChest() != nullptr; }
     /// Without a chest it takes the first that the player holds, if there is one.
     static void OpenChest(const ShopChestList::Chest* chest = nullptr);

@@ -7,20 +7,20 @@
 #include "menus/shop/ShopCoinController.h"
 
 void ShopArmorItemController::buy() {
-    if (unlock::buy(armor(), Currency::Coins)) BuyWeapon();
+    if (unlock::buy(armor(), Currency::Coins)) BuyWeapon(armor());
 }
 
 void ShopArmorItemController::BuyDiamond() {
-    if (unlock::buy(armor(), Currency::Diamonds)) BuyWeapon();
+    if (unlock::buy(armor(), Currency::Diamonds)) BuyWeapon(armor());
 }
 
 void ShopArmorItemController::BuyVideoAds() {
     unlock::watchVideo(
-        *this, armor(), [this] { UpdateUI(); }, [this] { BuyWeapon(); });
+        *this, armor(), [this] { UpdateUI(); }, [this] { BuyWeapon(armor()); });
 }
 
-void ShopArmorItemController::equip() {
-    ShopArmorList::setCurrentArmor(armor().index);
+void ShopArmorItemController::wear(const ShopArmorList::Armor& armorInfo) const {
+    ShopArmorList::setCurrentArmor(armorInfo.index);
     UpdateUIAll();
     noteEquipmentChanged();
 }
@@ -36,6 +36,7 @@ void ShopArmorItemController::UpdateUI() {
 
     const bool owned = armor().isHasBought();
     title->text = armor().name;
+    infoGroup->setActive(true);
     facts.show(armor());
     unlockButtons.show(armor(), !owned);
     trialButton->setActive(!owned);
@@ -52,7 +53,7 @@ void ShopArmorItemController::whenEnabled() {
     UpdateUI();
 }
 
-void ShopArmorItemController::BuyWeapon() {
-    equip();
+void ShopArmorItemController::BuyWeapon(const ShopArmorList::Armor& armorInfo) const {
+    wear(armorInfo);
     ShopCoinController::ItemBuySound();
 }

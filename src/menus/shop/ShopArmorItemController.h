@@ -12,6 +12,8 @@ public:
     Ref<Text> title;
     /// Optional: the holder of the animated picture.
     Ref<Node> AnimationImage;
+    /// Holds the facts.
+    Ref<Node> infoGroup;
     CharacterFacts facts;
     UnlockButtons unlockButtons;
     Ref<Node> trialButton;
@@ -22,7 +24,7 @@ public:
     void buy();
     void BuyDiamond();
     void BuyVideoAds();
-    void equip();
+    void equip() { wear(armor()); }
     /// A trial match, after a rewarded video.
     void trailButtonClicked();
 
@@ -33,7 +35,8 @@ private:
     void whenEnabled() override;
 
     /// What follows each way of unlocking.
-    void BuyWeapon();
+    void BuyWeapon(const ShopArmorList::Armor& armorInfo) const;
+    void wear(const ShopArmorList::Armor& armorInfo) const;
     const ShopArmorList::Armor& armor() const { return ShopArmorList::armors().at(node().siblingIndex()); }
     bool isEquipped() const { return armor().index == ShopArmorList::getCurrentArmor().index; }
 

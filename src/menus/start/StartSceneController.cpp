@@ -60,8 +60,8 @@ void StartSceneController::openShopAfterTrial() {
     const bool characters = std::exchange(showShopArmor, false);
     if (!weapons && !characters) return;
 
-    const ShopTab tab = weapons ? ShopTab::Weapons : ShopTab::Characters;
-    UniGOFunc::InstantiatePopup<ShopCoinController>("ShopCoins").show(static_cast<int>(tab));
+    if (!shopCoin) shopCoin = UniGOFunc::InstantiatePopup<ShopCoinController>(MenuServices::kShopTemplate);
+    shopCoin->show(static_cast<int>(weapons ? ShopTab::Weapons : ShopTab::Characters));
 }
 
 void StartSceneController::playButton() {

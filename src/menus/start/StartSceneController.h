@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+class ShopCoinController;
 class Text;
 
 /// The hub that the game opens with and every path returns to. It brings up what lives for the whole run,
@@ -17,6 +18,8 @@ public:
 
     /// Shows the best score.
     Ref<Text> score;
+    /// The shop that opens after a trial; made on first need.
+    Ref<ShopCoinController> shopCoin;
 
     void playButton();
     void twoPlayerButton();
@@ -31,5 +34,5 @@ private:
     void whenCreated() override;
     void firstFrame() override;
 
-    static void openShopAfterTrial();
+    void openShopAfterTrial();
 };

@@ -1,7 +1,5 @@
 #include "menus/start/StartScreenNotificationController.h"
 
-#include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "core/services/GlobalFunction.h"
@@ -17,7 +15,12 @@ using Kind = StartScreenNotificationController::NotificationInfo;
 
 const std::string StartScreenNotificationKey = "SSN";
 const std::string kQueueKey = StartScreenNotificationKey + "queue";
-constexpr char kQueueField[] = "value";
+
+/// The queue as it is stored: {"value":[0,1,2]}.
+struct QueueArray {
+    std::vector<int> value{0, 1, 2};
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(QueueArray, value)
 
 constexpr Kind Notifications[] = {
     {"N_BC", BuyArmorNotificationController::GetNotificationLength,
@@ -45,15 +48,15 @@ void StartScreenNotificationController::InitNotification() {
 
 std::vector<int> StartScreenNotificationController::GetNotificationQueue() {
     InitNotification();
-    const auto record = nlohmann::json::parse(prefs().getString(kQueueKey), nullptr, false);
-    const auto queue = record.find(kQueueField);
-    const bool readable = queue != record.end() && queue->is_array() &&
-                          std::ranges::all_of(*queue, &nlohmann::json::is_number_integer);
-    return readable ? queue->get<std::vector<int>>() : std::vector{0, 1, 2};
+    try {
+        return nlohmann::json::parse(prefs().getString(kQueueKey)).get<QueueArray>().value;
+    } catch (const nlohmann::json::exception&) {
+        return QueueArray{}.value;
+    }
 }
 
 void StartScreenNotificationController::SetNotificationQueue(const std::vector<int>& queue) {
-    prefs().setString(kQueueKey, nlohmann::json{{kQueueField, queue}}.dump());
+    prefs().setString(kQueueKey, nlohmann::json(QueueArray{queue}).dump());
     prefs().save();
 }
 

@@ -1,5 +1,5 @@
 #include "content/arenas/online/MatchViews.h"
-#include "content/screens/CharacterPictures.h"
+#include "content/fighters/Portraits.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateAnimator.h"
 #include "engine/ui/Canvas.h"

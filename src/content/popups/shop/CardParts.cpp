@@ -1,7 +1,5 @@
 #include "content/popups/shop/CardParts.h"
 
-#include "core/scene/SoundController.h"
-
 namespace shop {
 namespace {
 
@@ -33,12 +31,6 @@ Node& card(Node& list, std::string name, float width, const kit::Words& title) {
 
 Node& window(Node& card, float height, Color sky) {
     return band(kit::showcase(card, "Picture", sky), anchor::kTop, -kWindowTop - height, -kWindowTop);
-}
-
-void groundShadow(Node& window, float width) {
-    constexpr Color kShade = theme::kInk.withAlpha(0.16f);
-    Node& disc = kit::box(window, "Shadow", {kShade, kShade, kInfinity}).sized({width, width});
-    disc.pinned(anchor::kBottom, {0, 10}).setScale({1, 0.14f});
 }
 
 Node& padlock(Node& parent) {
@@ -83,9 +75,7 @@ kit::Widget<Button> tryButton(Node& parent, std::string name) {
 }
 
 kit::Widget<Button> equipButton(Node& parent, std::string name) {
-    return wideButton(parent, std::move(name), kit::Primary, "ShopEquip").wire([] {
-        SoundController::play("equip");
-    });
+    return wideButton(parent, std::move(name), kit::Primary, "ShopEquip");
 }
 
 Node& usingMark(Node& parent, std::string name) {

@@ -16,8 +16,6 @@ Node& card(Node& list, std::string name, float width, const kit::Words& title = 
 
 /// The bright window "Picture" below the name.
 Node& window(Node& card, float height, Color sky);
-/// A soft shadow for what stands or floats in a window.
-void groundShadow(Node& window, float width);
 /// A padlock in the window's corner, as a child of `parent`, which covers the card.
 Node& padlock(Node& parent);
 

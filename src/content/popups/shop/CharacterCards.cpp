@@ -1,8 +1,8 @@
+#include "content/fighters/Portraits.h"
+#include "content/kit/CharacterViews.h"
 #include "content/kit/UnlockButtons.h"
 #include "content/popups/shop/CardParts.h"
 #include "content/popups/shop/Cards.h"
-#include "content/screens/CharacterPictures.h"
-#include "engine/ui/Canvas.h"
 #include "menus/shop/ShopArmorItemController.h"
 
 namespace shop {
@@ -13,6 +13,14 @@ using Card = ShopArmorItemController;
 constexpr float kWidth = 214;
 constexpr float kWindowHeight = 132;
 constexpr float kFigureScale = 1.08f;
+
+void addFacts(Card& item) {
+    item.infoGroup = item.node().addChild("Info").stretched();
+    const kit::Amount health = kit::healthLine(*item.infoGroup, {}, kit::kDetailSize);
+    health.row.pivoted(anchor::kBottomLeft).pinned(anchor::kTopLeft, {kCardMargin + 5, -158});
+    item.facts = {health.value, kit::paragraph(*item.infoGroup, "Skill").stretched(10, 166, 10, 54)};
+    item.facts.Skill->style.size = kit::kDetailSize;
+}
 
 void addActions(Card& item) {
     Node& node = item.node();
@@ -37,17 +45,8 @@ void addCharacterCard(Node& list, const ShopArmorList::Armor& armor) {
     auto& item = node.add<Card>();
     item.title = node.child("Name").get<Text>();
 
-    Node& picture = window(node, kWindowHeight, skyOf(armor.index));
-    groundShadow(picture, 52);
-    Node& frame = picture.addChild("Frame").stretched(1.6f);
-    frame.add<Mask>();
-    item.AnimationImage = frame.addChild("AnimationImage").pinned(anchor::kBottom, {-6, 9});
-    item.AnimationImage->setScale(kFigureScale);
-
-    Node& health = addHealthLine(picture, item.facts, {}, kit::kDetailSize);
-    health.pivoted(anchor::kBottomLeft).pinned(anchor::kBottomLeft, {5, 5});
-    item.facts.Skill = kit::paragraph(node, "Skill").stretched(10, 166, 10, 54);
-    item.facts.Skill->style.size = kit::kDetailSize;
+    item.AnimationImage = kit::characterStand(window(node, kWindowHeight, skyOf(armor.index)), kFigureScale);
+    addFacts(item);
     addActions(item);
 }
 

@@ -14,7 +14,7 @@ void addChestCard(Node& list, const ShopChestList::Chest& chest) {
     auto& item = node.add<ShopChestItemController>(chest.index);
 
     Node& picture = window(node, kWindowHeight, kSkies[chest.index]);
-    groundShadow(picture, 104);
+    kit::groundShadow(picture, 104);
     item.Image = kit::picture(picture, "Chest", {}, 1.15f).at({0, -7});
 
     item.RewardCoin = detailText(detailRow(node, "Coins", 168, "icon-coin"), "Value", {}, theme::kCoin);

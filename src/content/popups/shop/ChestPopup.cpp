@@ -1,7 +1,6 @@
-#include "content/popups/shop/ChestPopup.h"
-
 #include "content/kit/Kit.h"
 #include "content/kit/Skies.h"
+#include "content/popups/Popups.h"
 #include "core/scene/SoundController.h"
 #include "engine/animation/StateAnimator.h"
 #include "engine/effects/ParticleSystem.h"

@@ -1,9 +1,11 @@
 #include "content/popups/shop/CardParts.h"
 #include "content/popups/shop/Cards.h"
 #include "core/scene/GameLanguage.h"
+#include "core/services/MenuServices.h"
 #include "menus/rewards/FirstPlayButtonController.h"
 #include "menus/rewards/FreeVideoBenefitController.h"
 #include "menus/shop/EarningCardController.h"
+#include "menus/shop/ShopCoinController.h"
 
 namespace shop {
 namespace {
@@ -11,13 +13,11 @@ namespace {
 using VideoChain = FreeVideoBenefitController;
 
 constexpr float kWidth = 160;
-constexpr float kLoneWidth = 700;
-constexpr float kButtonWidth = 220;
+constexpr float kWideWidth = 228;
 constexpr float kWindowHeight = 112;
 
-struct Way {
-    Earning earning;
-    /// Of its card, and after "ShopEarn" the text id of its title. That of its description adds "Text".
+struct Story {
+    /// Of its card, and the end of its text ids.
     std::string name;
     const char* icon;
     Color sky;
@@ -25,52 +25,53 @@ struct Way {
     int amount = 0;
 };
 
-Node& addEarningCard(Node& list, const Way& way, float width) {
-    const std::string textId = "ShopEarn" + way.name;
-    Node& node = card(list, way.name, width, textId);
-    Node& picture = window(node, kWindowHeight, way.sky);
-    groundShadow(picture, 60);
-    kit::bob(kit::icon(picture, "Icon", way.icon, 88).at({0, 2}));
-    kit::paragraph(node, "Description", kit::raw(GameLanguage::format(textId + "Text", way.amount)))
+/// A card with a picture over a few words. `textId` is that of its title; that of the words adds "Text".
+Node& addStoryCard(Node& list, const std::string& textId, float width, const Story& story) {
+    Node& node = card(list, story.name, width, textId);
+    Node& picture = window(node, kWindowHeight, story.sky);
+    kit::groundShadow(picture, 60);
+    kit::bob(kit::icon(picture, "Icon", story.icon, 88).at({0, 2}));
+    kit::paragraph(node, "Description", kit::raw(GameLanguage::format(textId + "Text", story.amount)))
         .stretched(10, 146, 10, 54)
-        ->style.size = width > kWidth ? kit::kBodySize : kit::kDetailSize;
+        ->style.size = width > kWidth ? 14 : kit::kDetailSize;
+    return node.addChild("Actions").stretched();
+}
 
-    const float margin = std::max(0.f, (width - kButtonWidth) / 2);
-    Node& actions = node.addChild("Actions").stretched(margin, 0, margin, 0);
-    auto& earning = node.add<EarningCardController>(way.earning);
+void addWayToEarn(Node& list, Earning way, const Story& story, float width = kWidth) {
+    Node& actions = addStoryCard(list, "ShopEarn" + story.name, width, story);
+    auto& earning = actions.add<EarningCardController>(way);
     earning.openButton =
         wideButton(actions, "open", kit::Primary, "ShopEarnGo").wire(earning, &EarningCardController::open);
     earning.unavailableMark = actionArea(actions, "Unavailable");
     earning.unavailableMark->add<RoundedBox>(kit::kWellBox);
     kit::amount(*earning.unavailableMark, "Label", "icon-tick", "ShopEarnCollected", 14, theme::kMuted);
-    return picture;
+}
+
+void addWayToSpend(Node& list, ShopTab tab, const Story& story) {
+    Node& actions = addStoryCard(list, "ShopSpend" + story.name, kWideWidth, story);
+    wideButton(actions, "switchTab", kit::Secondary, "ShopSpendSee")
+        .wire(*list.findAbove<ShopCoinController>(), &ShopCoinController::switchTab, static_cast<int>(tab));
 }
 
 }  // namespace
 
 void addCoinCards(Node& list) {
-    const Way ways[] = {
-        {Earning::Battle, "Battle", "icon-swords", kCoralSky, FirstPlayButtonController::rewardCoin},
-        {Earning::VideoCoins, "Videos", "icon-video", kVioletSky,
-         VideoChain::bonusCoin1 + VideoChain::bonusCoin3},
-        {Earning::Wheel, "Wheel", "icon-wheel", kBlueSky},
-        {Earning::TimedGift, "Gift", "icon-gift", kGreenSky},
-        {Earning::DailyReward, "Daily", "icon-calendar", kCoralSky},
-        {Earning::Achievements, "Achievements", "icon-trophy", kVioletSky},
-    };
-    for (const Way& way : ways) addEarningCard(list, way, kWidth);
+    addWayToEarn(list, Earning::Battle,
+                 {"Battle", "icon-swords", kCoralSky, FirstPlayButtonController::rewardCoin});
+    addWayToEarn(list, Earning::VideoCoins,
+                 {"Videos", "icon-video", kVioletSky, VideoChain::bonusCoin1 + VideoChain::bonusCoin3});
+    addWayToEarn(list, Earning::Wheel, {"Wheel", "icon-wheel", kBlueSky});
+    addWayToEarn(list, Earning::TimedGift, {"Gift", "icon-gift", kGreenSky});
+    addWayToEarn(list, Earning::DailyReward, {"Daily", "icon-calendar", kCoralSky});
+    addWayToEarn(list, Earning::Achievements, {"Achievements", "icon-trophy", kVioletSky});
 }
 
 void addDiamondCards(Node& list) {
-    const Way videos{Earning::VideoDiamonds, "Diamonds", "icon-diamonds", kVioletSky,
-                     VideoChain::bonusDiamond2};
-    Node& picture = addEarningCard(list, videos, kLoneWidth);
-
-    // The only way has the panel to itself, so its window also tells where diamonds come from and go to.
-    constexpr float kStep = 105;
-    kit::icon(picture, "From", "icon-video", 72).at({-2 * kStep, 0});
-    kit::picture(picture, "To", "Chest 3", 0.9f).at({2 * kStep, -4});
-    for (const float x : {-kStep, kStep}) kit::icon(picture, "Arrow", "icon-arrow-right", 36).at({x, 0});
+    // There is only one way to earn them, which leaves room to say what they are for.
+    addWayToEarn(list, Earning::VideoDiamonds,
+                 {"Diamonds", "icon-diamonds", kVioletSky, VideoChain::bonusDiamond2}, kWideWidth);
+    addWayToSpend(list, ShopTab::Chests, {"Chests", "icon-chest", kBlueSky});
+    addWayToSpend(list, ShopTab::Characters, {"Characters", "icon-characters", kGreenSky});
 }
 
 }  // namespace shop

@@ -1,20 +1,20 @@
-#include "content/popups/shop/OfferPopups.h"
-
+#include "content/kit/CharacterViews.h"
 #include "content/kit/Counters.h"
 #include "content/kit/UnlockButtons.h"
-#include "content/popups/shop/Presentation.h"
-#include "content/screens/CharacterPictures.h"
+#include "content/popups/Popups.h"
 #include "menus/offers/BuyArmorNotificationController.h"
 #include "menus/offers/CharacterFreeTrialController.h"
 
 namespace {
 
-shop::Presentation presentCharacter(CharacterOffer& offer, const kit::Words& ribbon) {
-    const shop::Presentation parts = shop::presentation(offer.node(), ribbon, kit::AfterHiding::Destroy);
+kit::Presentation presentCharacter(CharacterOffer& offer, const kit::Words& ribbon) {
+    const kit::Presentation parts = kit::presentation(offer.node(), ribbon, kit::AfterHiding::Destroy);
     kit::closable(parts.popup);
     offer.popup = parts.popup;
     offer.AnimationImage = parts.stand;
-    offer.facts = addCharacterFacts(parts.facts);
+    const CharacterFacts facts = kit::characterFacts(parts.facts);
+    offer.HealthText = facts.healthPercentage;
+    offer.SkillText = facts.Skill;
     return parts;
 }
 
@@ -23,17 +23,24 @@ shop::Presentation presentCharacter(CharacterOffer& offer, const kit::Words& rib
 void buildCharacterOffer(Node& root) {
     using Offer = BuyArmorNotificationController;
     auto& offer = root.add<Offer>();
-    const shop::Presentation parts = presentCharacter(offer, "CharacterOfferRibbon");
+    const kit::Presentation parts = presentCharacter(offer, "CharacterOfferRibbon");
     offer.TitleDescription = parts.title;
-    offer.unlockButtons =
+    const UnlockButtons ways =
         kit::unlockButtons(parts.buttons, offer, {"BuyCoin", &Offer::BuyCoin},
                            {"BuyDiamond", &Offer::BuyDiamond}, {"BuyVideoAds", &Offer::BuyVideoAds});
+    offer.CoinButton = ways.buyButton;
+    offer.DiamondButton = ways.buyDiamondButton;
+    offer.VideoAdsButton = ways.buyAdsButton;
+    offer.noVideos = ways.noVideos;
+    offer.CoinText = ways.price;
+    offer.DiamondText = ways.DiamondPrice;
+    offer.VideoAdsText = ways.videoAdsCount;
     kit::walletCounters(root, kit::CounterUse::Shows);
 }
 
 void buildFreeTrial(Node& root) {
     auto& trial = root.add<CharacterFreeTrialController>();
-    const shop::Presentation parts = presentCharacter(trial, "CharacterFreeTrialRibbon");
+    const kit::Presentation parts = presentCharacter(trial, "CharacterFreeTrialRibbon");
     trial.Title = parts.title;
     kit::button(parts.buttons, "ButtonClicked", kit::Video, "CharacterFreeTrialPlay", "icon-video")
         .stretched(30, 0, 30, 0)

@@ -1,10 +1,6 @@
-#include "content/popups/shop/ShopPopup.h"
-
+#include "content/popups/Popups.h"
 #include "content/popups/shop/CardParts.h"
 #include "content/popups/shop/Cards.h"
-#include "content/popups/shop/ChestPopup.h"
-#include "content/popups/shop/OfferPopups.h"
-#include "engine/scene/Resources.h"
 #include "menus/shop/ShopCoinController.h"
 #include "menus/start/OnlineButtonCameraController.h"
 
@@ -78,6 +74,8 @@ Node& addPanel(Node& well, const Tab& tab) {
     return panel;
 }
 
+}  // namespace
+
 void buildShop(Node& root) {
     root.setActive(false);
     auto [popup, body] = kit::popup(root, "ShopTitle", kPanelSize);
@@ -96,13 +94,4 @@ void buildShop(Node& root) {
         shop.Panels.emplace_back(addPanel(well, tab));
     }
     kit::closeButton(popup).wire(shop, &ShopCoinController::close);
-}
-
-}  // namespace
-
-void registerShopPopups() {
-    resources().addTemplate("ShopCoins", buildShop);
-    resources().addTemplate("Open Chest Popup", buildChestPopup);
-    resources().addTemplate("Buy Armor Notification", buildCharacterOffer);
-    resources().addTemplate("Character Free Trial", buildFreeTrial);
 }

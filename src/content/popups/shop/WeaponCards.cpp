@@ -94,7 +94,7 @@ void addWeaponCard(Node& list, const WeaponPref::WeaponProperty& weapon) {
     const WeaponLook& look = kLooks[weapon.index];
     Node& node = card(list, weapon.resourceName, kWidth);
     Node& picture = window(node, kWindowHeight, look.sky);
-    groundShadow(picture, 56);
+    kit::groundShadow(picture, 56);
     kit::bob(kit::picture(picture, "Weapon", look.sprite, 1.42f).at({0, 2}));
     if (look.decorate) look.decorate(picture);
 

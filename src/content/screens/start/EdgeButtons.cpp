@@ -36,7 +36,7 @@ void addWait(ReadyButton& tile) {
     clock.row.get<Stack>().padding = 4;
     tile.countdownTemplate = clock.row.add<CountdownController>();
     tile.countdownTemplate->text = clock.value;
-    tile.countdownTemplate->useTimeScale = false;
+
     tile.mark = kit::wiggle(kit::badge(tile.node(), "Mark").pinned(anchor::kTopRight, {-4, -4}));
 }
 

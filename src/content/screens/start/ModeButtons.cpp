@@ -17,7 +17,6 @@ constexpr Vec2 kModeSize{146, 82};
 constexpr Vec2 kOnlinePlace{76, -103};
 constexpr Vec2 kTwoPlayerPlace{-kOnlinePlace.x, kOnlinePlace.y};
 constexpr Color kScoreGroove = Color::hex(0x8A420E);
-constexpr Color kGold = Color::hex(0xFFDD55);
 
 /// A label stuck on a corner of the play button.
 Node& addTag(Node& parent, std::string name, const kit::Role& role, Vec2 size, float tilt) {
@@ -55,9 +54,9 @@ kit::Widget<Button> addModeButton(Node& screen, std::string name, const kit::Rol
 
 void addArchers(Node& label) {
     kit::picture(label, "Left", "figure-archer").at({-38, -10});
-    kit::text(label, "Versus", "SSVersus", kit::inked(14), kGold).at({0, 8});
+    kit::text(label, "Versus", "SSVersus", kit::inked(14), kit::Primary.top).at({0, 8});
     const auto right = kit::picture(label, "Right", "figure-archer").at({38, -10});
-    right->color = kGold;
+    right->color = kit::Primary.top;
     right.node().setScale({-1, 1});
 }
 

@@ -20,7 +20,7 @@ constexpr float kFreezeSeconds = 0.45f;
 constexpr float kFigureScale = 0.92f;
 
 constexpr Color kCoral = Color::hex(0xFF7F70);
-constexpr Color kGold = Color::hex(0xFFDD55);
+
 constexpr Color kLilac = Color::hex(0xC9B4FF);
 
 AnimationClip stride() {
@@ -88,7 +88,7 @@ void addRunners(Node& window) {
     track.add<Canvas>(static_cast<int>(kit::Sheet::Interface)).camera = camera;
     Figure& jogger = addFigure(track, theme::kWhite, run(3.4f), 0.7f);
     Figure& racer = addFigure(track, kCoral, run(2.6f), 0.5f);
-    Figure& showOff = addFigure(track, kGold, runAndPose(2.6f), 1.1f);
+    Figure& showOff = addFigure(track, kit::Primary.top, runAndPose(2.6f), 1.1f);
     Figure& sprinter = addFigure(track, kLilac, run(1.7f), 0.7f);
 
     auto& stage = track.add<OnlineButtonAnimationSceneController>();

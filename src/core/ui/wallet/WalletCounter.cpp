@@ -67,6 +67,6 @@ void WalletCounter::showShop(ShopTab tab) {
     MenuServices* menus = MenuServices::provided();
     const Canvas* canvas = UniGOFunc::uppderCanvas();
     if (!menus || !canvas) return;
-    if (!shopCoin_) shopCoin_ = instantiate("ShopCoins", &canvas->node());
+    if (!shopCoin_) shopCoin_ = instantiate(MenuServices::kShopTemplate, &canvas->node());
     menus->showShopTab(*shopCoin_, tab);
 }

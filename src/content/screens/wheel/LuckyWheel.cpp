@@ -1,4 +1,4 @@
-#include "content/screens/LuckyWheel.h"
+#include "content/screens/wheel/LuckyWheel.h"
 
 #include "content/kit/Rewards.h"
 #include "engine/animation/Animator.h"
@@ -7,9 +7,6 @@
 namespace {
 
 constexpr float kSegment = SpinEngine::kSegmentAngle;
-constexpr float kPrizeRadius = 108;
-constexpr Vec2 kPrizeArea{52, 60};
-constexpr float kPointerRadius = 172;
 
 /// Four turns clockwise: a shove, and a long run-out that starts at the speed at which the shove ends.
 SpinEngine::SequenceCurve motion() {
@@ -67,19 +64,6 @@ Node& addMark(Node& disc) {
 }
 
 }  // namespace
-
-Node& wheelPicture(Node& parent) {
-    Node& wheel = parent.addChild("Wheel");
-    Node& disc = kit::picture(wheel, "Disc", "wheel-disc");
-    for (int index = 0; index < SpinEngine::divideNumber; ++index) {
-        Node& segment = disc.addChild("Segment" + std::to_string(index));
-        segment.setRotation(-kSegment * static_cast<float>(index));
-        kit::rewardView(segment, SpinController::kPrizes[index], kPrizeArea).at({0, kPrizeRadius});
-    }
-    kit::picture(wheel, "Hub", "wheel-hub", 1.25f);
-    kit::picture(wheel, "Pointer", "wheel-pointer", 1.1f).at({0, kPointerRadius});
-    return wheel;
-}
 
 SpinController& makeSpinnable(Node& wheel) {
     Node& disc = wheel.child("Disc");

@@ -1,7 +1,8 @@
-#include "content/screens/CharacterStrip.h"
+#include "content/screens/selection/CharacterStrip.h"
 
+#include "content/fighters/Portraits.h"
 #include "content/kit/Kit.h"
-#include "content/screens/CharacterPictures.h"
+#include "core/catalogue/ShopArmorList.h"
 #include "core/ui/layout/InfiniteScrollController.h"
 #include "engine/animation/StateAnimator.h"
 #include "menus/selection/ScrollCharacterItemController.h"

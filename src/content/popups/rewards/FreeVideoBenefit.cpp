@@ -1,6 +1,6 @@
 #include "content/kit/Kit.h"
 #include "content/kit/Rewards.h"
-#include "content/popups/RewardPopups.h"
+#include "content/popups/Popups.h"
 #include "core/scene/GameLanguage.h"
 #include "menus/rewards/FreeVideoBenefitController.h"
 

@@ -53,24 +53,6 @@ protected:
     static void leap(float seconds) { gameTime().beginFrame(seconds); }
     static void passDays(int days) { wallClock().shift(std::chrono::days(days)); }
 
-    void doubleTap(const std::string& name) {
-        ASSERT_TRUE(waitUntil([&] { return canTap(name); })) << name;
-        game->wait(0.4f);
-        const Vec2 point = game->findButton(name)->touchPoint;
-        for (int i = 0; i < 2; ++i) {
-            game->press(point);
-            game->release(point);
-            game->wait(0.05f);
-        }
-    }
-
-    void abandonVideo(const std::string& button) {
-        tap(button);
-        game->wait(1);
-        tap("close");
-        game->wait(StandInVideos::kSeconds);
-    }
-
 private:
     Goods held_ = Goods::held();
 };

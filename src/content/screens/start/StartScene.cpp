@@ -1,6 +1,5 @@
-#include "content/screens/StartScene.h"
-
 #include "content/kit/Kit.h"
+#include "content/screens/Screens.h"
 #include "content/screens/start/Duellists.h"
 #include "content/screens/start/EdgeButtons.h"
 #include "content/screens/start/Logo.h"

@@ -1,6 +1,7 @@
 #include "content/kit/Kit.h"
 #include "content/kit/Rewards.h"
-#include "content/popups/RewardPopups.h"
+#include "content/kit/Skies.h"
+#include "content/popups/Popups.h"
 #include "core/util/StopTimeRegister.h"
 #include "menus/rewards/VideoRewardController.h"
 
@@ -25,7 +26,7 @@ VideoRewardItemContentController& addItemSlot(Node& slots, std::string name, Col
 }
 
 VideoRewardCoinContentController& addCoinSlot(Node& slots) {
-    const kit::RewardTile tile = addSlot(slots, "Coins", Color::hex(0x8FD0FF), theme::kCoin);
+    const kit::RewardTile tile = addSlot(slots, "Coins", kBlueSky, theme::kCoin);
     tile.icon.sprite = kit::iconOf(Reward::Kind::Coins);
     auto& slot = tile.node.add<VideoRewardCoinContentController>();
     slot.coin = tile.amount;
@@ -44,14 +45,12 @@ void buildVideoReward(Node& root) {
                        {"freeze", kit::iconOf(Reward::Kind::Freeze)}};
 
     Node& slots = kit::row(body, "Slots", theme::kCardGap).pinned(anchor::kTop, {0, -kSlotSize.y / 2 - 3});
-    bonus.item1 = addItemSlot(slots, "Item1", Color::hex(0xC3A4FF));
+    bonus.item1 = addItemSlot(slots, "Item1", kVioletSky);
     bonus.coinItem = addCoinSlot(slots);
-    bonus.item2 = addItemSlot(slots, "Item2", Color::hex(0xFFAE8F));
+    bonus.item2 = addItemSlot(slots, "Item2", kCoralSky);
     bonus.onGranted.wire(slots, [](const Node& over) { kit::celebrate(over, {}); });
 
     // The bonus is earned already, so the only way out takes it.
-    const auto collect = kit::button(kit::pulse(kit::buttonRow(body)), "collectButton", kit::Primary,
-                                     "RewardCollect", "icon-gift");
-    kit::pressOnBackKey(
-        *collect.sized({180, kit::kButtonHeight}).wire(bonus, &VideoRewardController::collectButton));
+    const auto collect = kit::collectButton(kit::pulse(kit::buttonRow(body)), "collectButton");
+    kit::pressOnBackKey(*collect.wire(bonus, &VideoRewardController::collectButton));
 }

@@ -1,17 +1,18 @@
-#include "content/screens/SpinScene.h"
-
 #include "content/kit/Kit.h"
 #include "content/kit/Rewards.h"
-#include "content/screens/LuckyWheel.h"
+#include "content/kit/Wheel.h"
+#include "content/screens/Screens.h"
+#include "content/screens/wheel/LuckyWheel.h"
 #include "core/scene/GameLanguage.h"
 #include "core/ui/timers/CountdownController.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/StateAnimator.h"
 #include "menus/offers/BuyArmorNotificationController.h"
 #include "menus/rewards/SpinController.h"
 #include "menus/rewards/SpinItemViewController.h"
-#include "menus/rewards/SpinNotificationController.h"
 #include "menus/rewards/SpinRewardController.h"
 #include "menus/rewards/SpinRewardSceneController.h"
+#include "menus/start/MenuPopupPriority.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ constexpr Vec2 kSpinButtonSize{230, 52};
 constexpr float kStatusHeight = 8;
 constexpr float kUpperButton = -50;
 constexpr float kLowerButton = -112;
+constexpr float kRestSeconds = 4;
 
 /// A holder that springs in and out by its flag "show", and is out of reach while it is out.
 Node& addShowable(Node& panel, std::string name, float height) {
@@ -97,6 +99,20 @@ void addSpinButtons(SpinRewardController& controls) {
     controls.spin->onPrizeWon.wire(wish.get<StateAnimator>(), &StateAnimator::set, "show", false);
 }
 
+/// A player who rests after a prize may hear the notification that is due, once in a visit.
+void addNotification(Node& sheet, SpinController& spin) {
+    Node& rest = sheet.addChild("Rest");
+    Node& notification = rest.addChild("Notification");
+    notification.setActive(false);
+    notification.add<StartScreenNotificationChecker>();
+
+    auto& timer = rest.add<Animator>();
+    timer.addClip("rest",
+                  AnimationClip(Wrap::Hold).active("Notification", {{0, false}, {kRestSeconds, true}}));
+    spin.onPrizeWon.wire(timer, [](Animator& animator) { animator.restart("rest"); });
+    spin.onSpinStarted.wire(timer, [](Animator& animator) { animator.stop("rest"); });
+}
+
 }  // namespace
 
 void buildSpinScene(Node& root) {
@@ -105,10 +121,10 @@ void buildSpinScene(Node& root) {
     kit::picture(stage.world, "Tower", "tower", 1.9f).at(kWheelPlace + Vec2{0, -146});
 
     Node& panel = kit::panel(stage.interface, "Panel", kPanelSize).at(kPanelPlace);
-    kit::ribbon(panel, "SpinTitle").node().parent()->pinned(anchor::kTop, {0, -2});
+    kit::ribbon(panel, "SpinTitle");
     addStock(panel);
     auto& controls = panel.add<SpinRewardController>();
-    controls.spin = makeSpinnable(wheelPicture(stage.interface).at(kWheelPlace));
+    controls.spin = makeSpinnable(kit::wheelPicture(stage.interface).at(kWheelPlace));
     controls.countdownTemplate = addCountdown(panel);
     addSpinButtons(controls);
 
@@ -116,22 +132,5 @@ void buildSpinScene(Node& root) {
     kit::homeButton(stage.interface, "backButton")
         .wire(stage.interface.add<SpinRewardSceneController>(), &SpinRewardSceneController::backButton);
     stage.interface.add<BuyArmorNotificationShow>();
-}
-
-void buildSpinNotification(Node& root) {
-    auto [popup, body] = kit::popup(root, "SpinTitle", {470, 280});
-    auto& notice = root.add<SpinNotificationController>();
-    notice.popup = popup;
-
-    Node& wheel = wheelPicture(body).pinned(anchor::kLeft, {112, -4});
-    wheel.setScale(0.62f);
-    kit::spin(wheel.child("Disc"), 20);
-
-    Node& offer = body.addChild("Offer").stretched(232, 0, 4, 10);
-    kit::caption(offer, "Headline", "SpinFree", 32).pinned(anchor::kTop, {0, -36});
-    kit::paragraph(offer, "Description", "SpinNotice").stretched(0, 56, 0, kit::kButtonHeight + 12);
-    kit::button(kit::pulse(kit::buttonRow(offer)), "ButtonClicked", kit::Primary, "SpinNow", "icon-wheel")
-        .sized({170, kit::kButtonHeight})
-        .wire(notice, &SpinNotificationController::ButtonClicked);
-    kit::closeButton(popup).wire(notice, &SpinNotificationController::close);
+    addNotification(stage.interface, *controls.spin);
 }

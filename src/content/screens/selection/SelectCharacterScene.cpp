@@ -1,9 +1,8 @@
-#include "content/screens/SelectCharacterScene.h"
-
+#include "content/kit/CharacterViews.h"
 #include "content/kit/Kit.h"
 #include "content/kit/UnlockButtons.h"
-#include "content/screens/CharacterPictures.h"
-#include "content/screens/CharacterStrip.h"
+#include "content/screens/Screens.h"
+#include "content/screens/selection/CharacterStrip.h"
 #include "core/scene/GameLanguage.h"
 #include "core/scene/SoundController.h"
 #include "engine/animation/Animator.h"
@@ -19,7 +18,6 @@ constexpr Vec2 kFeetAt{-205, -22};
 constexpr float kFigureScale = 1.68f;
 constexpr Vec2 kPanelAt{150, 42};
 constexpr Vec2 kPanelSize{384, 252};
-constexpr float kButtonsHeight = 52;
 
 /// The character, large, on an isle of its own. Each one hops in as its turn comes.
 void addFigure(Node& sheet, CharacterViewController& view) {
@@ -48,26 +46,26 @@ void addButtons(Node& area, CharacterViewController& view, Selection& selection)
     view.playButton = kit::pulse(area.addChild("Owned"));
     Node& play = kit::button(*view.playButton, "Play", kit::Primary,
                              Selection::SinglePlayer ? "SelectPlay" : "SelectReady", "icon-play")
-                     .sized({220, kButtonsHeight})
+                     .sized({220, area.size().y})
                      .wire(selection, &Selection::Play);
     kit::labelOf(play).style.size = 24;
-    kit::labelOf(play).node().setHeight(kButtonsHeight);
+    kit::labelOf(play).node().setHeight(area.size().y);
 }
 
 void addDetails(Node& sheet, CharacterViewController& view, Selection& selection) {
     Node& panel = kit::popIn(kit::panel(sheet, "Details", kPanelSize).at(kPanelAt));
     const auto heading =
         kit::ribbon(panel, Selection::SinglePlayer ? "SelectTitle" : "SelectLeftPlayer", 290);
-    heading.node().parent()->pinned(anchor::kTop, {0, -2});
+
     selection.onRightPlayersTurn.wire(*heading, [](Text& words) {
         words.text = GameLanguage::getText("SelectRightPlayer");
         SoundController::play("equip");
     });
 
-    Node& body = panel.addChild("Content").stretched(16, 30, 16, 22);
-    view.title = kit::caption(body, "Name", {}).pinned(anchor::kTop, {0, -19}).sized({body.size().x, 36});
-    view.facts = addCharacterFacts(body.addChild("Facts").stretched(0, 42, 0, kButtonsHeight + 10));
-    addButtons(body.addChild("Buttons").stretched(0, body.size().y - kButtonsHeight, 0, 0), view, selection);
+    const auto details = kit::factSheet(panel.addChild("Content").stretched(16, 30, 16, 22), kit::kTitleSize);
+    view.title = details.title;
+    view.facts = kit::characterFacts(details.facts);
+    addButtons(details.buttons, view, selection);
 }
 
 }  // namespace

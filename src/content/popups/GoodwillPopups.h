@@ -1,4 +1,0 @@
-#pragma once
-
-/// The templates "Rate Me" and "Gift Code".
-void registerGoodwillPopups();

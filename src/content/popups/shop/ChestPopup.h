@@ -1,5 +1,0 @@
-#pragma once
-
-class Node;
-
-void buildChestPopup(Node& root);

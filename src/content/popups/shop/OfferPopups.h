@@ -1,6 +1,0 @@
-#pragma once
-
-class Node;
-
-void buildCharacterOffer(Node& root);
-void buildFreeTrial(Node& root);

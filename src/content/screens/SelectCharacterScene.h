@@ -1,5 +1,0 @@
-#pragma once
-
-class Node;
-
-void buildSelectCharacterScene(Node& root);

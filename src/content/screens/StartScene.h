@@ -1,5 +1,0 @@
-#pragma once
-
-class Node;
-
-void buildStartScene(Node& root);
