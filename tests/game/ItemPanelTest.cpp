@@ -2,6 +2,8 @@
 #include "battle/items/ItemPanelController.h"
 #include "battle/items/ItemStock.h"
 #include "content/arenas/ItemShop.h"
+#include "core/achievements/ArchievementList.h"
+#include "core/catalogue/ItemPref.h"
 #include "core/prefs/GamePref.h"
 #include "core/ui/wallet/CoinController.h"
 #include "core/util/UniGOFunc.h"
@@ -139,6 +141,32 @@ TEST_F(ItemPanelTest, TheItemShopFillsTheCountersAndNotTheStock) {
         EXPECT_EQ(textAt(std::string(item.button) + "/number/text"), "1");
         EXPECT_EQ(itemStock(item.kind), 1);
     }
+}
+
+TEST_F(ItemPanelTest, ItemsUsedFromTheStockEarnAGoalThatTheStartSceneThenPaysOnce) {
+    constexpr int kUses = 10;
+    ItemPref::addHealthItem(kUses - 1);
+    startDuel();
+    for (int use = 0; use < kUses; ++use) {
+        player().health().addHealth(-10);
+        press(kItems[0]);
+    }
+    ASSERT_EQ(itemStock("health"), 0);
+
+    settle();
+    const std::int64_t coins = GamePref::getCoin();
+    tap("showAchievement");
+    game->wait(1.5f);
+    EXPECT_TRUE(shows("Use 10 items from your stock"));
+    tap("Claim");
+    game->wait(1);
+    const auto& goals = ArchievementList::instance().archievements;
+    const auto& goal =
+        std::ranges::find(goals, "UseItemArchievement10", &ArchievementList::ArchievementInfo::scriptName)
+            ->script();
+    EXPECT_EQ(GamePref::getCoin(), coins + goal.getBonusCoin());
+    EXPECT_FALSE(canTap("Claim"));
+    EXPECT_TRUE(shows("Use 30 items from your stock"));
 }
 
 }  // namespace
