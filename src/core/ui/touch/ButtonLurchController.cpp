@@ -27,6 +27,7 @@ void showPose(Animator& animator, const std::string& clipName, float time) {
 }  // namespace
 
 void ButtonLurchController::whenCreated() {
+    if (AudioClip::exists(kSoundName)) clickSound_ = kSoundName;
     loadLurch();
     if (animateonEventTrigger) takeTouches();
 }
@@ -60,7 +61,7 @@ void ButtonLurchController::onPointerEnter() {
     stopRoutines();
     if (Lurch && anim_) start(PlayAnimation(anim_, kClipName, false));
     onTouched();
-    if (AudioClip::exists(kSoundName)) SoundController::play(kSoundName);
+    if (clickSound_) SoundController::play(clickSound_);
 }
 
 Routine ButtonLurchController::PlayAnimation(Ref<Animator> animation, std::string clipName, bool useTimeScale,

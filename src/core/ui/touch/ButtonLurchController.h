@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 
 class Animator;
@@ -39,6 +40,8 @@ private:
 
     /// Unset when there is no clip to play.
     Ref<Animator> anim_;
+    /// Unset when there is no sound to play.
+    AudioClip clickSound_;
     /// The press that it watches began inside.
     bool handon_ = false;
 };
