@@ -42,7 +42,7 @@ void ShowAds::whenCreated() {
 }
 
 void ShowAds::firstFrame() {
-    RewardedVideoService* videos = RewardedVideoService::provided();
+    RewardedVideoService* videos = rewardBasedVideo();
     if (!videos) return;
     videos->initialize(serviceSettings().appId);
     videos->setListener(this);
@@ -51,12 +51,12 @@ void ShowAds::firstFrame() {
 }
 
 void ShowAds::whenDestroyed() {
-    RewardedVideoService* videos = RewardedVideoService::provided();
+    RewardedVideoService* videos = rewardBasedVideo();
     if (videos && rewardBasedEventHandlersSet) videos->setListener(nullptr);
 }
 
 bool ShowAds::showOrLoad() {
-    RewardedVideoService* videos = RewardedVideoService::provided();
+    RewardedVideoService* videos = rewardBasedVideo();
     const bool loaded = videos && videos->isLoaded();
     if (loaded) {
         videos->show();
@@ -67,7 +67,7 @@ bool ShowAds::showOrLoad() {
 }
 
 void ShowAds::loadVideo() {
-    if (auto* videos = RewardedVideoService::provided()) videos->load(GlobalVariable::rewardedvideo());
+    if (auto* videos = rewardBasedVideo()) videos->load(GlobalVariable::rewardedvideo());
 }
 
 void ShowAds::postAnswer(Action Request::*answer) {

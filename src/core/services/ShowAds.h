@@ -35,6 +35,9 @@ private:
     void update() override { ExecuteOnMainThread.drain(); }
     void whenDestroyed() override;
 
+    /// The service's one handle, or null when none is provided. Asked for each time rather than kept, since
+    /// the service may go before this does.
+    static RewardedVideoService* rewardBasedVideo() { return RewardedVideoService::provided(); }
     /// Shows the loaded video, or else asks for one and returns false.
     bool showOrLoad();
     void loadVideo();
