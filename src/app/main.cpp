@@ -4,12 +4,15 @@
 #include "app/FramePacer.h"
 #include "app/Game.h"
 #include "engine/draw/Screen.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/World.h"
 
 namespace {
 
 void play(const Settings& settings) {
+    // Opened before the game wakes its sound and services, so that a missing display is all we say.
+    const Display display;
     Game game(settings, {.seed = std::random_device()(), .interactive = true});
     Window window({.size = settings.windowSize, .fullscreen = settings.fullscreen});
     FramePacer pacer;

@@ -1,6 +1,5 @@
 #include "engine/platform/Window.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include <SDL.h>
@@ -11,6 +10,7 @@
 #include "engine/draw/Screen.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/SpriteSource.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/WindowInput.h"
 #include "engine/scene/World.h"
 
@@ -27,24 +27,6 @@ using WindowHandle = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
-
-/// Keeps SDL's video subsystem running.
-struct Video {
-    explicit Video(bool offscreen) {
-        if (offscreen) {
-            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        } else {
-            // Left to itself, SDL would settle for a driver that shows nothing.
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-        }
-        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("There is no display to open the game on");
-    }
-    Video(const Video&) = delete;
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-};
 
 /// Shares the bitmap's pixels.
 Surface surfaceOver(Bitmap& bitmap) {
@@ -106,7 +88,7 @@ struct Window::Parts {
         }
     }
 
-    Video video;
+    Display video;
     WindowHandle window;
     Renderer renderer;
     WindowInput input{*window};
