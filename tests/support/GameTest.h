@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <gmock/gmock.h>
@@ -28,6 +29,10 @@ protected:
     GameTest() {
         settings.profile = profile.path();
         settings.services.serverPort = kPortOfNoServer;
+        if (const char* size = std::getenv("QUIVERLING_SHOT_SIZE")) {
+            float w = 0, h = 0;
+            if (std::sscanf(size, "%fx%f", &w, &h) == 2) settings.windowSize = {w, h};
+        }
         restart();
         skipTutorials();
     }
