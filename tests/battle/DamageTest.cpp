@@ -5,6 +5,7 @@
 #include "battle/modes/PlayingSceneController.h"
 #include "core/achievements/ArchievementList.h"
 #include "core/prefs/GamePref.h"
+#include "engine/audio/Audio.h"
 #include "engine/effects/ParticleSystem.h"
 #include "support/MockMenus.h"
 
@@ -165,6 +166,9 @@ TEST_F(ItemEffectTest, OnlyEffectsThatTakePlaceAreReported) {
     frames();
     EXPECT_FALSE(hero.freezeEnemy(false));
     EXPECT_TRUE(hero.superArrow());
+    frames();
+    EXPECT_EQ(std::ranges::count(audio().played(), "Freeze sound"), 1);
+    EXPECT_EQ(std::ranges::count(audio().played(), "Super Arrow"), 1);
     EXPECT_THAT(reports,
                 ElementsAre(Pair(OnlineItemType::health, 0.5f), Pair(OnlineItemType::shield, 0.5f),
                             Pair(OnlineItemType::freeze, 0.5f), Pair(OnlineItemType::superArrow, 0.5f)));

@@ -143,6 +143,29 @@ TEST_P(DuelTest, ABodyKillScoresOneAndAHeadshotTwoAndBothDropCoins) {
     EXPECT_EQ(PlayingSceneController::instance->collectedCoin, 10 + 15);
 }
 
+TEST_P(DuelTest, EveryBlowIsHeard) {
+    using testing::Contains;
+    using testing::StartsWith;
+    startDuel();
+    Bot bot(*game);
+    audio().forgetPlayed();
+    ASSERT_TRUE(bot.shoot(Aim::Chest));
+    EXPECT_THAT(audio().played(), testing::IsSupersetOf({"aiming", "shoot", "arrow-flesh"}));
+    EXPECT_THAT(audio().played(), Contains(StartsWith("behit")));
+
+    audio().forgetPlayed();
+    ASSERT_TRUE(bot.kill(Aim::Head, 2));
+    EXPECT_THAT(audio().played(), testing::IsSupersetOf({"headshot", "arrow-flesh"}));
+    EXPECT_THAT(audio().played(), Contains(StartsWith("die")));
+    EXPECT_THAT(audio().played(), testing::Not(Contains(StartsWith("behit"))));
+
+    // The player's heart beats once the archers have left it half its health.
+    Brain::perfectShotCountMin = Brain::perfectShotCountMax = 1;
+    player().health().setMaximumHealth(200);
+    ASSERT_TRUE(waitUntil([] { return player().health().fraction() < 0.55f; }, 60));
+    EXPECT_THAT(audio().played(), Contains(StartsWith("tim dap")));
+}
+
 TEST_P(DuelTest, TheBotClimbsEveryRungOfTheLadder) {
     startDuel();
     keepPlayerAlive();
