@@ -26,6 +26,9 @@ constexpr float kNoShot = -1;
 
 void DragConsoleController::whenCreated() {
     audioSource_ = node().add<AudioSource>("aiming");
+    pointer_start = node().child(kStartPointer);
+    pointer_end = node().child(kEndPointer);
+    line = node().child(kLine);
     showPointers(false);
 }
 
@@ -128,16 +131,15 @@ Vec2 DragConsoleController::pullTo(Vec2 finger) const {
 }
 
 void DragConsoleController::showPointers(bool shown) {
-    for (const char* name : {kStartPointer, kEndPointer, kLine}) node().child(name).setActive(shown);
+    for (Node* mark : {pointer_start.get(), pointer_end.get(), line.get()}) mark->setActive(shown);
 }
 
 void DragConsoleController::placePointers(Vec2 finger) {
-    node().child(kStartPointer).setPosition(startPosition_);
-    node().child(kEndPointer).setPosition(finger);
+    pointer_start->setPosition(startPosition_);
+    pointer_end->setPosition(finger);
 
     const Vec2 pull = startPosition_ - finger;
-    Node& line = node().child(kLine);
-    line.setWidth(pull.length());
-    line.setPosition(startPosition_);
-    line.setRotation(pull.angle());
+    line->setWidth(pull.length());
+    line->setPosition(startPosition_);
+    line->setRotation(pull.angle());
 }

@@ -41,6 +41,10 @@ public:
     Ref<StickmanUpdater> stickman;
     /// The holder's fighter, from the first frame on.
     Ref<QuiverlingCharacter> archerCharacter;
+    /// The marks of the pull, found at creation: where the finger went down, where it is, and between.
+    Ref<Node> pointer_start;
+    Ref<Node> pointer_end;
+    Ref<Node> line;
 
     /// The pulls of no power and of full power. One below the first shoots nothing.
     float minimumDragDistance = 20;

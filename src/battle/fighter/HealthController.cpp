@@ -17,6 +17,7 @@ void HealthController::whenCreated() {
     heartbeat_ = node().add<AudioSource>();
     heartbeat_->loop = true;
     heartbeat_->playOnCreate = true;  // It beats on when a hidden fighter comes back.
+    healthTop = node().child("Top");
     setMaximumHealth(maximumHealth);
 }
 
@@ -38,7 +39,7 @@ void HealthController::setMaximumHealth(float maximum) {
 }
 
 void HealthController::updateUI() {
-    node().child("Top").setScale({fraction(), 1});
+    if (healthTop) healthTop->setScale({fraction(), 1});
 }
 
 void HealthController::UpdateHealthSound() {

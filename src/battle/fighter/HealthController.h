@@ -19,6 +19,8 @@ public:
     bool lowHealthAlert = false;
     /// The health has reached 0, where it stays.
     bool haveDied = false;
+    /// The bar's fill, the child "Top", found at creation.
+    Ref<Node> healthTop;
 
     HealthChange onHealthChange;
     /// Raised once, after the change that empties the bar.

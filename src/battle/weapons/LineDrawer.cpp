@@ -3,13 +3,15 @@
 #include "engine/draw/Image.h"
 
 void LineDrawer::firstFrame() {
+    line1 = node().child(0);
+    line2 = node().child(1);
     for (Image* image : node().findAllBelow<Image>(Search::IncludeInactive)) image->color = LineColor;
 }
 
 void LineDrawer::lateUpdate() {
     if (released) center->setWorldPosition((point1->worldPosition() + point2->worldPosition()) / 2);
-    stretch(node().child(0), *point1);
-    stretch(node().child(1), *point2);
+    stretch(*line1, *point1);
+    stretch(*line2, *point2);
 }
 
 void LineDrawer::stretch(Node& bar, const Node& tip) const {

@@ -12,6 +12,10 @@ public:
     Ref<Node> point2;
     /// The nock.
     Ref<Node> center;
+    /// The bars from `point1` and from `point2` to the nock: the first two children, found at the first
+    /// frame.
+    Ref<Node> line1;
+    Ref<Node> line2;
     Color LineColor;
     /// Holds the nock midway between the tips, wherever the animation would put it.
     bool released = false;
