@@ -64,6 +64,10 @@ TEST_F(DailyRewardTest, TheDailyLadderPaysOneRungForEachDayWithAVisitAndThenEnds
         EXPECT_EQ(gained(), rung);
         EXPECT_EQ(canTap("FreeCollectButton"), day < 7);
         EXPECT_FALSE(visitOnAnotherDay(0));
+        if (day == 2) {
+            EXPECT_FALSE(visitOnAnotherDay(-1)) << "the clock turned back to a day that was collected";
+            passDays(1);
+        }
         ++day;
     }
     EXPECT_FALSE(visitOnAnotherDay(1));
