@@ -114,8 +114,9 @@ std::vector<Datagram> junk(std::mt19937& random) {
     }
 }
 
-/// The server's memory after each quarter of a flood that lasts 200 s of its time, straight into its datagram
-/// path and from a new address every time. The tables fill in the first quarter; then the figures stay level.
+/// The server's memory after each quarter of a flood that lasts 600 s of its time, straight into its datagram
+/// path and from a new address every time. The tables fill within the first quarter, the ranking last, as
+/// the players it has dropped forfeit their matches; then the figures stay level.
 void memoryUnderJunk(benchmark::State& state) {
     constexpr int kJunkPerTick = 1000;
     ManualClock clock;
@@ -135,6 +136,6 @@ void memoryUnderJunk(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(memoryUnderJunk)->Iterations(2'000'000);
+BENCHMARK(memoryUnderJunk)->Iterations(6'000'000);
 
 }  // namespace
