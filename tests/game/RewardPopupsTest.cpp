@@ -174,6 +174,21 @@ TEST_F(RewardPopupsTest, TheFreeVideoChainGoesOnAfterARestartAndStartsOverEachDa
     }
 }
 
+TEST_F(RewardPopupsTest, AStepOfTheChainIsPaidOnceThoughTwoPopupsOfferIt) {
+    for (int popup = 0; popup < 2; ++popup) {
+        FreeVideoBenefitController::ShowNotification();
+        game->wait(0.5f);
+    }
+    watchVideo("Button1Clicked");
+    EXPECT_EQ(gained(), Goods{.coins = 200});
+    tap("close");
+    game->wait(0.5f);
+
+    watchVideo("Button1Clicked");
+    EXPECT_EQ(gained(), kNothing) << "the popup beneath still offered the first step";
+    EXPECT_TRUE(canTap("Button2Clicked"));
+}
+
 TEST_F(RewardPopupsTest, TheVideoBonusPaysWhatItShowsOnceAndOfKindsThatAreShort) {
     ItemPref::addHealthItem(4);
     ItemPref::addShieldItem(4);
