@@ -51,11 +51,16 @@ TEST_F(WalletCounters, CountWhatIsPaidAndEarned) {
 }
 
 TEST_F(WalletCounters, ShakeForWhatIsTooDearAndNeverDrift) {
+    // A popup's own counter, laid over the one beneath it.
+    Node& cover = canvas.addChild("cover").at(kCoinPlace);
+    cover.addChild("Label").add<Text>();
+    cover.add<CoinController>();
     for (int attempt = 0; attempt < 5; ++attempt) {
         tapToBuy(Currency::Coins, 501);
         CoinController::NotEnoughCoinAll();
         wait(0.2f);
         EXPECT_NE(coins.position(), kCoinPlace);
+        EXPECT_EQ(cover.position(), coins.position()) << "the two must shake as one";
         EXPECT_EQ(diamondText.node().position(), Vec2());
     }
     wait(0.4f);
@@ -86,6 +91,7 @@ TEST_F(WalletCounters, OneHiddenInMidCountComesBackWithThePresentBalance) {
     wallet::earn(Currency::Coins, 400);
     coins.setActive(true);
     EXPECT_EQ(coinText.text, "1000");
+    EXPECT_EQ(coinCounter.currentCoin, 1000);
     wait(1);
     EXPECT_EQ(coinText.text, "1000");
 }

@@ -18,7 +18,11 @@ public:
     void addCoin(int /*addValue*/, float updateUIDelay) { updateUI(updateUIDelay, wallet::kCountDuration); }
     void showArmor() { showShop(ShopTab::Characters); }
 
+    /// The balance shown when the counter last appeared.
+    std::int64_t currentCoin = 0;
+
 private:
+    void whenEnabled() override { currentCoin = showBalance(); }
     Text& textNumber() const override { return *Ref(node().findBelow<Text>()); }
     Node& shakenNode() const override { return node(); }
 };

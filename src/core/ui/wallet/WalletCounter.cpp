@@ -3,6 +3,7 @@
 #include "core/ui/timers/TextValueCountTo.h"
 #include "core/util/TweenAction.h"
 #include "core/util/UniGOFunc.h"
+#include "engine/base/GameTime.h"
 #include "engine/base/Random.h"
 #include "engine/draw/Text.h"
 #include "engine/scene/Resources.h"
@@ -14,8 +15,16 @@ namespace {
 constexpr float kShakeDuration = 0.5f;
 constexpr float kShakeReach = 8;
 
+/// One jolt a frame for every counter: a screen may lay its own counter over one beneath it, and the two must
+/// shake as one.
 Vec2 jolt() {
-    return {cosmeticRng().real(-kShakeReach, kShakeReach), cosmeticRng().real(-kShakeReach, kShakeReach)};
+    static std::uint64_t frame = 0;
+    static Vec2 offset;
+    if (std::exchange(frame, gameTime().frame()) != gameTime().frame()) {
+        offset = {cosmeticRng().real(-kShakeReach, kShakeReach),
+                  cosmeticRng().real(-kShakeReach, kShakeReach)};
+    }
+    return offset;
 }
 
 }  // namespace
@@ -41,10 +50,12 @@ void WalletCounter::firstFrame() {
     valueCount_ = textNumber().node().findOrAdd<TextValueCountTo>();
 }
 
-void WalletCounter::showBalance() {
+std::int64_t WalletCounter::showBalance() {
     // A count that was cut short by hiding the counter would go on to a balance that is out of date.
     if (valueCount_) valueCount_->stopCounting();
-    textNumber().text = std::to_string(wallet::balance(currency_));
+    const std::int64_t balance = wallet::balance(currency_);
+    textNumber().text = std::to_string(balance);
+    return balance;
 }
 
 void WalletCounter::shake() {

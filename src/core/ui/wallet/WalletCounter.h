@@ -26,15 +26,17 @@ protected:
 
     void shake();
     void showShop(ShopTab tab);
+    /// Sets the text to the balance at once, without counting, and answers it.
+    std::int64_t showBalance();
+
+    void whenEnabled() override { showBalance(); }
 
 private:
     virtual Text& textNumber() const = 0;
     virtual Node& shakenNode() const = 0;
 
-    void whenEnabled() override { showBalance(); }
     void firstFrame() override;
 
-    void showBalance();
     Routine shakeFromRest();
 
     Currency currency_;
