@@ -9,6 +9,7 @@
 #include "battle/fighter/QuiverlingController.h"
 #include "battle/modes/PlayingSceneController.h"
 #include "battle/rig/StickmanUpdater.h"
+#include "core/catalogue/ItemPref.h"
 #include "core/catalogue/WeaponPref.h"
 #include "core/prefs/GamePref.h"
 #include "engine/physics/Joint.h"
@@ -326,6 +327,30 @@ TEST_F(ArcherTest, TheSecondSpawnerStartsItsWeaponsOverOnlyInOnlinePlay) {
                     testing::ElementsAre(testing::Field(&AutomaticSpawnController::score, 19),
                                          testing::Field(&AutomaticSpawnController::score, second)))
             << scene;
+    }
+}
+
+TEST_F(ArcherTest, AVideoPickupDropsOnceInThirtyKillsWhileTwoKindsOfItemRunShort) {
+    const char* const stocks[] = {ItemPref::healthKey, ItemPref::shieldKey, ItemPref::superdamageKey,
+                                  ItemPref::freezeKey};
+    for (const auto& [plentiful, drops] : {std::pair{0, 2}, {2, 2}, {3, 0}}) {
+        SCOPED_TRACE(plentiful);
+        for (int kind = 0; kind < 4; ++kind)
+            GameIntegerPreference{stocks[kind]}.setValue(kind < plentiful ? 5 : 4);
+        startDuel();
+        keepPlayerAlive();
+        Node& sky = PlayingSceneController::instance->videoRewardSpawner->node();
+        sky.setActive(true);
+        int dropped = 0;
+        // The first falls between 11 and 29 kills, the second between 15 kills later and 59.
+        while (match().atomscore < 59) {
+            awaitArcher();
+            game->frame();
+            const int before = sky.childCount();
+            archers().front()->die();
+            dropped += sky.childCount() - before;
+        }
+        EXPECT_EQ(dropped, drops);
     }
 }
 
