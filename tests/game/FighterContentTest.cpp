@@ -85,6 +85,10 @@ TEST_F(FighterContentTest, EveryWeaponKillsPlainAndSuperFacingBothWays) {
                 float damage = 0;
                 for (const auto& missile : loose(shooter, 25, middleOf(target, bones::BackBone)))
                     damage += missile->damage;
+                if (shots == 0 && side > 0) {
+                    game->wait(0.15f);
+                    snapshot(fmt::format("flight-{}{}", listed.index, super ? "-super" : ""));
+                }
                 EXPECT_FLOAT_EQ(damage, (25 + 45 * listed.damage) * (super ? factor : 1));
                 game->wait(2);
             }
@@ -214,7 +218,13 @@ TEST_F(FighterContentTest, EveryCharacterDressesAFighterAndHasAPicture) {
         EXPECT_EQ(segment(fighter, bones::LeftShin).child("Limb/Skin").get<Image>().color, character.color);
         EXPECT_EQ(segment(fighter, bones::RightShin).child("Limb/Skin").get<Image>().color,
                   figure::farShade(character.color));
+        picture.node().destroy();
+        draw(fighter, 20);
+        game->wait(0.5f);
+        snapshot(std::string("drawing-") + character.name);
         fighter.die();
+        game->wait(1.5f);
+        snapshot(std::string("fallen-") + character.name);
         const auto faces = segment(fighter, bones::Head).findAllBelow<figure::Face>();
         ASSERT_EQ(faces.size(), 1u);
         EXPECT_EQ(faces[0]->get<Image>().sprite.name(), character.name + std::string("-head-ko"));
