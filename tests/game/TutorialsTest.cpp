@@ -45,6 +45,17 @@ protected:
         game->release(kGrip - pull);
     }
 
+    /// From the start scene of a new profile, past whatever greets it.
+    void playFromHome() {
+        ASSERT_TRUE(waitUntil([] { return world().sceneName() == scenes::kStart; }));
+        game->wait(1);
+        while (waitUntil([&] { return canTap("playButton") || canTap("close"); }) && !canTap("playButton"))
+            tap("close");
+        tap("playButton");
+        tap("Play");
+        awaitArcher();
+    }
+
     void passAiming() {
         ASSERT_TRUE(read(kAimHint));
         game->release(pullToRing());
@@ -69,8 +80,8 @@ TEST_F(TutorialsTest, ANewPlayerIsLedThroughAllThreeOnAnyScreen) {
         prefs().clear();
         settings.windowSize = size;
         restart();
+        playFromHome();
         const std::int64_t coins = GamePref::getCoin();
-        startMatch();
 
         ASSERT_TRUE(read(kAimHint));
         snapshot(name + "1-aim");
