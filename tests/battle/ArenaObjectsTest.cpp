@@ -3,6 +3,8 @@
 #include "battle/arena/MovableObject.h"
 #include "battle/arena/Teleport.h"
 #include "battle/items/ItemSpawnController.h"
+#include "battle/weapons/CollisionSoundController.h"
+#include "engine/audio/Audio.h"
 #include "engine/physics/Joint.h"
 #include "support/EngineTest.h"
 
@@ -55,6 +57,28 @@ TEST_F(ArenaObjectsTest, ATeleportCutsOutsideJointsTravelsAndThenJumps) {
     EXPECT_FALSE(cut);
     wait(1);
     EXPECT_EQ(content.position(), Vec2(-50, 70));
+}
+
+TEST_F(ArenaObjectsTest, ABouncingBallIsHeardAtMostOncePerQuietPeriod) {
+    for (const auto& [period, heardOnce] : {std::pair(0.f, false), {60.f, true}}) {
+        SCOPED_TRACE(period);
+        restart();
+        world().addNode("Floor").at({0, -100}).add<BoxCollider>(Vec2{400, 20});
+        Node& ball = world().addNode("Ball");
+        ball.add<RigidBody>();
+        ball.add<CircleCollider>(10).material =
+            std::make_shared<PhysicsMaterial>(PhysicsMaterial{.bounciness = 0.8f});
+        auto& sound = ball.add<CollisionSoundController>();
+        sound.AudioSource = ball.add<AudioSource>();
+        sound.Clip = "bounce";
+        sound.ImpactVelocityRange = {40, 400};
+        sound.MinimumSoundPeriod = period;
+
+        wait(4);
+        const auto heard = std::ranges::count(audio().played(), std::string("bounce"));
+        EXPECT_EQ(heard == 1, heardOnce) << heard;
+        EXPECT_GE(heard, 1);
+    }
 }
 
 TEST_F(ArenaObjectsTest, AKillZoneDestroysTheWholeBodyThatFallsIntoIt) {

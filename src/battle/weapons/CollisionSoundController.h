@@ -14,16 +14,16 @@ public:
     Vec2 ImpactVelocityRange{0, 1};
     /// Real seconds of quiet after each sound.
     float MinimumSoundPeriod = 0;
+    /// When the last sound began, in real seconds. None before the first.
+    std::optional<double> LastSoundTime;
 
 private:
     void contactBegan(const Contact& contact) override {
         const double now = gameTime().realNow();
-        if (lastSoundTime_ && now - *lastSoundTime_ <= MinimumSoundPeriod) return;
-        lastSoundTime_ = now;
+        if (LastSoundTime && now - *LastSoundTime <= MinimumSoundPeriod) return;
+        LastSoundTime = now;
         const auto [silent, loudest] = ImpactVelocityRange;
         AudioSource->playOneShot(Clip,
                                  clamp01((contact.relativeVelocity.length() - silent) / (loudest - silent)));
     }
-
-    std::optional<double> lastSoundTime_;
 };
