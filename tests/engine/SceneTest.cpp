@@ -114,6 +114,37 @@ TEST_F(SceneTest, DestructionDuringACallbackEndsStepsAndExpiresReferences) {
     EXPECT_THROW(victim->poke(1), std::logic_error);
 }
 
+TEST_F(SceneTest, ARoutineThatDestroysItsHostAndARivalDueInTheSameStepIsTheLastToRun) {
+    struct Duellist : Component {
+        Ref<Node> rival;
+        Routine strike() {
+            co_await nextFrame();
+            journal.push_back(node().name + " strikes");
+            if (rival) rival->destroy();
+            node().destroy();
+            callAfter(0, [this] { journal.push_back(node().name + " strikes from the grave"); });
+            co_await nextFrame();
+            journal.push_back(node().name + " strikes again");
+        }
+    };
+    auto& first = world().addNode("first").add<Duellist>();
+    auto& second = world().addNode("second").add<Duellist>();
+    first.node().add<Probe>();
+    first.rival = second.node();
+    second.rival = first.node();
+    const Ref firstRef(first);
+    const Ref secondRef(second);
+    first.start(first.strike());
+    second.start(second.strike());
+    takeJournal();
+
+    frames(3);
+    EXPECT_THAT(takeJournal(),
+                ElementsAre("first first", "first strikes", "first disabled", "first destroyed"));
+    EXPECT_FALSE(firstRef);
+    EXPECT_FALSE(secondRef);
+}
+
 TEST_F(SceneTest, ListenerOfADestroyedOwnerIsDroppedAndAThrowingOneStopsNobody) {
     Event<int> event;
     int heard = 0;
