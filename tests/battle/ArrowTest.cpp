@@ -1,5 +1,6 @@
 #include "battle/Duel.h"
 #include "battle/Stage.h"
+#include "engine/audio/Audio.h"
 #include "engine/physics/Physics.h"
 
 using Status = ArrowController::ArrowStatus;
@@ -62,6 +63,7 @@ TEST_F(ArrowTest, SinksInWhereItsPathMetTheTargetAndLastsAnewFromThen) {
     EXPECT_THAT(arrow->node().worldPosition(), IsNear(Vec2(100 + 0.3f * 44, 300), 0.1f));
     EXPECT_EQ(arrow->node().parent(), &target);
     EXPECT_EQ(arrow->node().layer, layers::kStuckArrow);
+    EXPECT_THAT(audio().played(), testing::ElementsAre("shoot", "arrowConnect"));
     wait(0.6f);
     EXPECT_FALSE(arrow);
 }
