@@ -17,6 +17,16 @@
 
 namespace {
 
+/// Without one of these folders the game would start mute, speechless or without its achievements, so a
+/// broken install is told at once. The engine itself checks the sprites and fonts.
+void requireInstalledAssets(const std::filesystem::path& assets) {
+    for (const char* folder : {"audio", "Language", "achievements"}) {
+        if (!std::filesystem::is_directory(assets / folder))
+            throw std::runtime_error(
+                fmt::format("The folder {} is missing from {}", folder, assets.string()));
+    }
+}
+
 /// Before the first scene and for the whole run, so that any screen can ask for a video or the leaderboard.
 void placePlatformServices() {
     Node& node = world().addNode("Platform services");
@@ -47,6 +57,7 @@ Game::Game(const Settings& settings, EngineSetup setup) : services_(std::make_un
     setup.profileFolder = settings.profile;
     setup.pixelSize = settings.windowSize;
     engine_ = std::make_unique<Engine>(setup);
+    requireInstalledAssets(setup.assetFolder);
 
     layers::configure(physics());
     registerContent();

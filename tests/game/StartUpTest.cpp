@@ -78,15 +78,28 @@ TEST_F(StartUpTest, WhatStopsTheGameIsToldInOneLineWithAFailingStatus) {
     EXPECT_TRUE(fs::is_empty(folder)) << "nothing was saved";
 }
 
-TEST_F(StartUpTest, AGameWithoutItsAssetsSaysSoInOneLine) {
-    const TemporaryFolder install;
-    fs::create_directory(install.path() / "bin");
-    const fs::path program = install.path() / "bin" / "quiverling-playtest";
-    fs::copy_file(besideTheTests("quiverling-playtest"), program);
+TEST_F(StartUpTest, AGameWithoutSomeOfItsAssetsSaysSoInOneLine) {
+    const fs::path installed = besideTheTests("quiverling-playtest");
+    const fs::path assets = installed.parent_path().parent_path() / "assets";
+    for (const char* lacking : {"", "sprites", "fonts", "audio", "Language", "achievements"}) {
+        const TemporaryFolder install;
+        fs::create_directory(install.path() / "bin");
+        const fs::path program = install.path() / "bin" / "quiverling-playtest";
+        fs::copy_file(installed, program);
+        if (*lacking) {
+            fs::create_directory(install.path() / "assets");
+            for (const auto& entry : fs::directory_iterator(assets)) {
+                if (entry.path().filename() != lacking)
+                    fs::create_directory_symlink(entry.path(),
+                                                 install.path() / "assets" / entry.path().filename());
+            }
+        }
 
-    const Ending ending = run(program, {"--profile", profile.path()});
-    EXPECT_NE(ending.status, 0);
-    EXPECT_THAT(ending.errors, MatchesRegex("quiverling-playtest: [^\n]+ missing [^\n]+\n"));
+        const Ending ending = run(program, {"--profile", install.path() / "profile"});
+        EXPECT_NE(ending.status, 0) << lacking;
+        EXPECT_THAT(ending.errors, MatchesRegex("quiverling-playtest: [^\n]+ missing [^\n]+\n")) << lacking;
+        EXPECT_THAT(ending.errors, HasSubstr(*lacking ? lacking : "sprites"));
+    }
 }
 
 TEST_F(StartUpTest, ASecondGameOnTheSameProfileIsRefusedInOneLine) {
