@@ -32,6 +32,11 @@ protected:
         return item;
     }
 
+    bool inReach(const Node& item) const {
+        const Ballistics bow;
+        return bow.solve(item.worldPosition() - game->fighters().front().bow, bow.fastest).has_value();
+    }
+
     /// Shoots at full power, leading the fall.
     void shootAt(const Ref<Node>& item) {
         constexpr Vec2 kGrip{-100, 0};
@@ -118,9 +123,12 @@ TEST_F(AirdropsTest, AVideoPickupThatIsShotPlaysAVideoForAReward) {
     ItemSpawnController& spawner = *PlayingSceneController::instance->videoRewardSpawner;
     spawner.node().setActive(true);
     spawner.genNewItem();
-    game->wait(4.5f);
+    // It drops from the top of the screen, which lies higher on a taller one, and comes into reach once it
+    // has sunk below the steepest aim.
+    const Ref<Node> pickup = spawner.node().child(0);
+    ASSERT_TRUE(waitUntil([&] { return inReach(*pickup); }));
     snapshot("video-pickup");
-    shootAt(spawner.node().child(0));
+    shootAt(pickup);
     EXPECT_EQ(gameTime().scale, 0);
 
     const std::int64_t coins = GamePref::getCoin();
