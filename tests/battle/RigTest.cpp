@@ -4,6 +4,7 @@
 #include "battle/rig/StickmanCollisionController.h"
 #include "battle/rig/StickmanMover.h"
 #include "battle/rig/StickmanStartGenerator.h"
+#include "core/catalogue/ShopArmorList.h"
 #include "core/catalogue/WeaponPref.h"
 #include "engine/draw/Image.h"
 
@@ -115,7 +116,13 @@ TEST_F(RigTest, DressingGivesColoursCostumeAndHealth) {
     EXPECT_TRUE(rig.node().findChild("Cape"));
     EXPECT_EQ(poser.health().currentHealth, 110);
 
-    for (const int stored : {-1, 99}) EXPECT_EQ(dressedAs(stored, {}).health().currentHealth, 100);
+    for (const int stored : {-1, 99}) {
+        EXPECT_EQ(dressedAs(stored, {}).health().currentHealth, 100);
+        ShopArmorList::TwoPlayerArmorRight.setValue(stored);
+        StickmanUpdater& right = holder({}, false);
+        right.TrialArmorRight = true;
+        EXPECT_EQ(enter(right).health().currentHealth, 100);
+    }
 }
 
 TEST_F(RigTest, TheHealthScaleHoldsDressedOrNot) {
