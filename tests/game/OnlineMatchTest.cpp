@@ -401,6 +401,20 @@ TEST_F(OnlineMatchTest, AMatchThatIsLeftOrHasNoCompetitorLeadsToTheLobby) {
     EXPECT_EQ(GamePref::getCoin(), 0);
 }
 
+TEST_F(OnlineMatchTest, AMatchLeftWithoutItsButtonsStopsListening) {
+    for (const MatchType mode : {MatchType::Countdown, MatchType::Survival}) {
+        begin(mode);
+        game->load(scenes::kStart);
+        game->frame();
+        EXPECT_FALSE(server().onGameOver.hasListeners());
+        EXPECT_FALSE(server().onDoneGetScore.hasListeners());
+        EXPECT_FALSE(server().onDoneChat.hasListeners());
+        server().donechat("Still there?");
+        finish(Outcome::win);
+        EXPECT_EQ(GamePref::getCoin(), 0);
+    }
+}
+
 TEST_F(OnlineMatchTest, ThePracticeClimbsTheLadderAndSparesAPlayerWhoOnlyWaits) {
     search(MatchType::Survival, 1000, 1000);
     for (int kill = 0; kill < 4; ++kill) killArcher(true);
