@@ -177,7 +177,7 @@ TEST_F(LobbyAloneTest, ItGivesUpAfterTwentySecondsNamingTheAddressAndCanBeLeft) 
     EXPECT_TRUE(shows("Logging in"));
     game->wait(1.5f);
     EXPECT_TRUE(shows("The login was not answered"));
-    game->key(Key::Escape);
+    tap("backButton");
     EXPECT_EQ(world().sceneName(), scenes::kStart);
 }
 

@@ -87,9 +87,13 @@ void expectPrefs(RemoteGame& game, const std::map<std::string, int>& expected) {
     }
 }
 
+/// A player who quits waits for no timer, thread or answer of the server.
 void expectCleanExit(RemoteGame& game) {
+    constexpr auto kPromptly = std::chrono::seconds(2);
     EXPECT_EQ(game.state("errors"), Json::array());
+    const auto asked = std::chrono::steady_clock::now();
     EXPECT_TRUE(game.quit());
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, kPromptly);
 }
 
 class OnlineDuelTest : public testing::Test {

@@ -378,10 +378,14 @@ TEST_F(OnlineMatchTest, ALostConnectionRefundsHalfAndEndsTheMatch) {
         EXPECT_EQ(gameTime().scale, 0);
 
         finish(Outcome::win);
+        gameTime().scale = 1;  // Even with time running the match stays over.
         player().addShield(true, true, 1);
         player().die();
         game->wait(3);
         EXPECT_FALSE(shows("You win!"));
+        EXPECT_FALSE(player().isAlive());
+        killArcher(true);
+        EXPECT_EQ(scene().information.playerScore, 0);
         EXPECT_EQ(GamePref::getCoin(), 501);
         game->key(Key::Escape);
         EXPECT_TRUE(waitUntil([] { return world().sceneName() == scenes::kLobby && gameTime().scale == 1; }));
