@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "battle/ai/AutomaticStickmanController.h"
+#include "battle/items/ItemSpawnController.h"
 #include "core/achievements/ArchievementList.h"
 #include "core/prefs/GamePref.h"
 #include "engine/draw/Screen.h"
@@ -328,6 +329,7 @@ TEST_F(OnlineMatchTest, TheLadderBringsTheBarrierAndASecondArcherWhoseDeathsScor
     EXPECT_TRUE(scene().barrierPanel->isActive());
     EXPECT_EQ(archers().size(), 2u);
     EXPECT_EQ(textAt("Header/Player/Score"), "24");
+    EXPECT_FALSE(world().find<ItemSpawnController>()) << "nothing falls from the sky in a match";
 }
 
 TEST_F(OnlineMatchTest, BeingShotEarnsThePlayerNoKill) {

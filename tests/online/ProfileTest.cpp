@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cstdint>
 
 #include "core/services/ServiceSettings.h"
 #include "engine/storage/PreferenceStore.h"
@@ -36,7 +37,14 @@ TEST_F(OnlineProfileTest, TheRecordSumsBothModesAndItsCopySurvivesARestart) {
     EXPECT_EQ(FOnPlayerRecord::getPlayerRecord()->best_survival_time, 95.5f);
 }
 
-TEST_F(OnlineProfileTest, ACacheThatCannotBeReadIsNone) {
+TEST_F(OnlineProfileTest, TheCachedListKeepsWholeScoresAndACacheThatCannotBeReadIsNone) {
+    const FOnTopPlayer::PlayerList rich{
+        .playerIndex = 1,
+        .playersInformation = {{0, "Nguyễn", INT64_MAX, "VN"},
+                               {1, "Жанна", (std::int64_t{1} << 53) + 1, "UA"}}};
+    FOnTopPlayer::setPlayerList(rich);
+    EXPECT_EQ(FOnTopPlayer::getPlayerList(), rich);
+
     const std::string row = R"({"rank":0,"name":"A","coin":1,"countryCode":"US"})";
     for (const std::string& junk : std::vector<std::string>{
              "", "{", "[]", "null", R"({"playerIndex":"0"})", R"({"playerIndex":0,"playersInformation":[7]})",
