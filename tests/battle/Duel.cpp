@@ -111,7 +111,8 @@ void buildArrow(Node& root, float damage) {
 }
 
 void addEffects() {
-    resources().addAsset<PhysicsMaterial>("Stickman", [] { return std::make_shared<PhysicsMaterial>(0.6f); });
+    resources().addAsset<PhysicsMaterial>(
+        "Stickman", [] { return std::make_shared<PhysicsMaterial>(PhysicsMaterial{.friction = 0.6f}); });
     resources().addTemplate("Dot", [](Node& root) { root.add<Image>(); });
     resources().addTemplate("HeadshotTip", [](Node&) {});
     resources().addTemplate("HealthUpAnimation", [](Node&) {});

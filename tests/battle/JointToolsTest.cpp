@@ -44,11 +44,11 @@ TEST_F(JointToolsTest, RecordsSurviveTheirTextFormAndApplyByNameInAnyCase) {
                               StickmanJoint("arm", true, 90, 5, true, -5, kInfinity, 7, 8)});
     for (const char* damage : {"{\"name\":", "42", "{\"limitMin\":\"wide\"}"})
         EXPECT_ANY_THROW(JointUtility::fromJson(root, changes + damage));
-    EXPECT_EQ(hinge.limits, Limits(-20, 30));
+    EXPECT_EQ(hinge.limits, (Limits{-20, 30}));
 
     JointUtility::fromJson(root, changes);
-    EXPECT_EQ(hinge.limits, Limits(-5, std::numeric_limits<float>::max()));
-    EXPECT_EQ(hinge.motor, HingeJoint::Motor(90, 5));
+    EXPECT_EQ(hinge.limits, (Limits{-5, std::numeric_limits<float>::max()}));
+    EXPECT_EQ(hinge.motor, (HingeJoint::Motor{90, 5}));
     EXPECT_EQ(hinge.breakTorque, 8);
 }
 

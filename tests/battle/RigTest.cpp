@@ -38,13 +38,13 @@ TEST_F(RigTest, SegmentsGetCapsulesAndShiftTheirHinges) {
     EXPECT_FALSE(bone(rig, bones::Head).child(0).find<CapsuleCollider>());
 
     const auto& knee = bone(rig, bones::LeftShin).get<HingeJoint>();
-    EXPECT_EQ(knee.limits, HingeJoint::Limits(-60, 30));
+    EXPECT_EQ(knee.limits, (HingeJoint::Limits{-60, 30}));
     auto& generator = rig.get<StickmanStartGenerator>();
     generator.freeze();
     EXPECT_FALSE(generator.applyAspect("limp"));
     EXPECT_EQ(knee.limits, HingeJoint::Limits());
     EXPECT_TRUE(generator.applyAspect("normal"));
-    EXPECT_EQ(knee.limits, HingeJoint::Limits(-60, 30));
+    EXPECT_EQ(knee.limits, (HingeJoint::Limits{-60, 30}));
 }
 
 TEST_F(RigTest, TheRagdollIsThrownWithTheHitAndStaysInOnePiece) {

@@ -77,6 +77,7 @@ protected:
 
     static std::vector<std::string> names(const std::vector<Collider*>& colliders) {
         std::vector<std::string> result;
+        result.reserve(colliders.size());
         for (const Collider* collider : colliders) result.push_back(collider->node().name);
         return result;
     }

@@ -117,7 +117,7 @@ TEST_F(FighterContentTest, MissilesStickBounceShatterOrExplodeEvenAtCloseRange) 
         auto [shooter, target] = duel(1, weapon, {-150, weapon == kRacket ? -141.f : -130.f});
         target.health().setMaximumHealth(1000);
         const Ref<Node> missile = loose(shooter, 0, ArrowController::kNoDestination).at(0)->node();
-        ASSERT_TRUE(waitUntil([&] { return target.health().fraction() < 1; }, 0.5f));
+        ASSERT_TRUE(waitUntil([&target = target] { return target.health().fraction() < 1; }, 0.5f));
         const float struckAt = missile->worldPosition().x;
         game->wait(0.25f);
         EXPECT_THAT(audio().played(), Contains(sound));

@@ -188,8 +188,9 @@ TEST_F(LobbyAloneTest, ThePlayersRowTravelsFromItsOldRankWhileTheOthersMakeWay) 
 
     for (const auto& [from, to] : {std::pair(7, 3), std::pair(3, 7)}) {
         visit(worldRankings(to));
-        ASSERT_TRUE(waitUntil(
-            [&] { return list().playersInformation && list().playersInformation->playerIndex == to; }));
+        ASSERT_TRUE(waitUntil([&, to = to] {
+            return list().playersInformation && list().playersInformation->playerIndex == to;
+        }));
         EXPECT_EQ(slotOf(to), from);
         EXPECT_EQ(slotOf(5), from < to ? 6 : 4);
         EXPECT_EQ(list().items[to]->number->text, std::to_string(from + 1));

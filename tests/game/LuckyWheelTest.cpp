@@ -1,4 +1,3 @@
-#include <ranges>
 #include <set>
 
 #include "core/scene/SceneManager.h"
@@ -34,10 +33,15 @@ protected:
     /// The segment whose picture is nearest to the pointer.
     static int segmentUnderPointer() {
         const Node& wheel = *world().findNode("Wheel");
-        return std::ranges::min(std::views::iota(0, SpinEngine::divideNumber), {}, [&](int index) {
+        const auto distanceOf = [&](int index) {
             return distance(wheel.child(fmt::format("Disc/Segment{}/Reward", index)).worldPosition(),
                             wheel.child("Pointer").worldPosition());
-        });
+        };
+        int nearest = 0;
+        for (int index = 1; index < SpinEngine::divideNumber; ++index) {
+            if (distanceOf(index) < distanceOf(nearest)) nearest = index;
+        }
+        return nearest;
     }
 };
 

@@ -42,6 +42,7 @@ protected:
     std::vector<std::string> notifications(int visits) {
         DailyRewardPref::setTodayRewarded();
         std::vector<std::string> popups;
+        popups.reserve(visits);
         for (int visit = 0; visit < visits; ++visit) popups.push_back(visitAfter(31));
         return popups;
     }

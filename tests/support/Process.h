@@ -24,6 +24,7 @@ public:
         arguments.insert(arguments.begin(),
                          std::filesystem::canonical("/proc/self/exe").replace_filename(program));
         std::vector<char*> words;
+        words.reserve(arguments.size() + 1);
         for (std::string& argument : arguments) words.push_back(argument.data());
         words.push_back(nullptr);
 
@@ -61,7 +62,7 @@ public:
         while (unread_.find('\n') == std::string::npos) {
             if (!receive()) throw std::runtime_error("The program has ended");
         }
-        const std::string line = unread_.substr(0, unread_.find('\n'));
+        std::string line = unread_.substr(0, unread_.find('\n'));
         unread_.erase(0, line.size() + 1);
         return line;
     }

@@ -120,15 +120,15 @@ Routine AutomaticStickmanController::orderShot(float normalizedAngle, float forc
 }
 
 Routine AutomaticStickmanController::bow(float normalizedAngle, float duration) {
-    return animate(&AutomaticStickmanController::bowingUpdate, archer->automaticStickmanStartBowing,
-                   normalizedAngle, duration);
+    return tweenValue(&AutomaticStickmanController::bowingUpdate, archer->automaticStickmanStartBowing,
+                      normalizedAngle, duration);
 }
 
 Routine AutomaticStickmanController::pull(float duration) {
-    return animate(&AutomaticStickmanController::pullingUpdate, 0, 1, duration);
+    return tweenValue(&AutomaticStickmanController::pullingUpdate, 0, 1, duration);
 }
 
-Routine AutomaticStickmanController::animate(Update update, float from, float to, float duration) {
+Routine AutomaticStickmanController::tweenValue(Update update, float from, float to, float duration) {
     const auto onValue = [self = Ref(this), update](float value) {
         if (self) (self.get()->*update)(value);
     };

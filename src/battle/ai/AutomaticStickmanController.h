@@ -52,7 +52,7 @@ private:
     Routine orderShot(float normalizedAngle, float force, Ref<Node> destination, float randomHit);
     Routine bow(float normalizedAngle, float duration);
     Routine pull(float duration);
-    Routine animate(Update update, float from, float to, float duration);
+    Routine tweenValue(Update update, float from, float to, float duration);
     void bowingUpdate(float value);
     void pullingUpdate(float value);
     void shot(float force, float angle, const Node* destination, float randomHit);

@@ -2,8 +2,6 @@
 
 #include "battle/fighter/DragConsoleController.h"
 
-#include <ranges>
-
 #include "battle/fighter/QuiverlingController.h"
 #include "battle/rig/StickmanUpdater.h"
 #include "core/util/UniGOFunc.h"
@@ -113,7 +111,9 @@ float DragConsoleController::angleOf(float aim) const {
 }
 
 void DragConsoleController::chooseFinger() {
-    for (const Touch& touch : input().touches() | std::views::reverse) {
+    const auto& touches = input().touches();
+    for (auto latest = touches.rbegin(); latest != touches.rend(); ++latest) {
+        const Touch& touch = *latest;
         if (touch.ended || !UniGOFunc::isRectOverlapPoint(node(), touch.position)) continue;
         fingerID_ = touch.finger;
         return;

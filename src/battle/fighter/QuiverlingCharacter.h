@@ -106,7 +106,7 @@ public:
 
     /// One of its arrows, or without an arrow one of its skills, has touched `coll`. True when that was a
     /// pickup, which is then taken.
-    bool _OnArrowTriggerEnter(Node* arrow, Collider& coll);
+    bool _OnArrowTriggerEnter(Node* arrow, Collider& coll);  // NOLINT(bugprone-reserved-identifier)
 
 private:
     void whenCreated() override;

@@ -19,7 +19,7 @@ UnlockButtons unlockButtons(Node& area, const char* coins, const char* diamonds,
 template <class Seller>
 UnlockButtons unlockButtons(Node& area, Seller& seller, Handler<Seller> coins, Handler<Seller> diamonds,
                             Handler<Seller> videos) {
-    const UnlockButtons buttons = unlockButtons(area, coins.name, diamonds.name, videos.name);
+    UnlockButtons buttons = unlockButtons(area, coins.name, diamonds.name, videos.name);
     for (const auto& handler : {coins, diamonds, videos})
         area.child(handler.name).template get<Button>().wire(seller, handler.call);
     return buttons;

@@ -9,7 +9,8 @@ constexpr int kStars = 5;
 /// An arch, on which the stars pop up one after another.
 void addStars(Node& stars) {
     for (int i = 0; i < kStars; ++i) {
-        const auto fromMiddle = static_cast<float>(i - kStars / 2);
+        const int middle = kStars / 2;
+        const auto fromMiddle = static_cast<float>(i - middle);
         Node& star = kit::icon(stars, "Star", "icon-star", 70 - 9 * std::abs(fromMiddle));
         star.at({58 * fromMiddle, 4 - 3 * fromMiddle * fromMiddle}).setRotation(-9 * fromMiddle);
         kit::popIn(star, 3 + 2 * i);

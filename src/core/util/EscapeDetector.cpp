@@ -1,6 +1,6 @@
 #include "core/util/EscapeDetector.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/input/Input.h"
 
@@ -10,7 +10,7 @@ namespace {
 std::vector<const EscapeDetector*> escapers;
 
 const EscapeDetector* foremost() {
-    return std::ranges::max(std::views::reverse(escapers), {}, &EscapeDetector::invokeOrder);
+    return *std::ranges::max_element(escapers.rbegin(), escapers.rend(), {}, &EscapeDetector::invokeOrder);
 }
 
 }  // namespace

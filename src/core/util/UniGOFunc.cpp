@@ -1,6 +1,6 @@
 #include "core/util/UniGOFunc.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "core/ui/layout/RectTransformResizeByAds.h"
 #include "core/util/UniversalFunc.h"
@@ -12,8 +12,9 @@
 namespace {
 
 /// Of equal sorting orders, the first in the list.
-Canvas* highestOf(const auto& canvases) {
-    return canvases.empty() ? nullptr : *std::ranges::max_element(canvases, {}, &Canvas::sortingOrder);
+template <class Iterator>
+Canvas* highestOf(Iterator first, Iterator last) {
+    return first == last ? nullptr : *std::ranges::max_element(first, last, {}, &Canvas::sortingOrder);
 }
 
 }  // namespace
@@ -79,12 +80,13 @@ Node* getRectOverlapPoint(const std::vector<Node*>& nodes, Vec2 point) {
 }
 
 Canvas* uppderCanvas() {
-    return highestOf(world().findAll<Canvas>());
+    const std::vector<Canvas*> canvases = world().findAll<Canvas>();
+    return highestOf(canvases.begin(), canvases.end());
 }
 
 Node& frontCanvas() {
     const std::vector<Canvas*> canvases = world().findAll<Canvas>();
-    const Canvas* front = highestOf(std::views::reverse(canvases));
+    const Canvas* front = highestOf(canvases.rbegin(), canvases.rend());
     if (!front) throw std::runtime_error("There is no canvas to put a popup on");
     return front->node();
 }

@@ -1,5 +1,7 @@
 #include "engine/draw/Atlas.h"
 
+#include <cmath>
+
 #include "engine/draw/SpriteSource.h"
 
 namespace {
@@ -85,7 +87,7 @@ const Picture& Atlas::sprite(const SpriteSource& source, float scale) {
 }
 
 const Picture& Atlas::glyph(Glyph glyph, GlyphSize size) {
-    const auto sixteenths = [](float pixels) { return static_cast<std::uint64_t>(pixels * 16 + 0.5f); };
+    const auto sixteenths = [](float pixels) { return static_cast<std::uint64_t>(std::lround(pixels * 16)); };
     const std::uint64_t key = std::uint64_t{glyph.font} << 60 | std::uint64_t{glyph.index} << 44 |
                               sixteenths(size.em) << 24 | sixteenths(size.stroke) << 8 |
                               sixteenths(size.shift);

@@ -1,6 +1,7 @@
 #include "engine/draw/Bitmap.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/math/Rect.h"
 
@@ -35,7 +36,7 @@ Rgba averageOver(const Bitmap& bitmap, const Rect& area) {
 
 Rgba Rgba::from(Color color) {
     const auto byte = [](float channel) {
-        return static_cast<std::uint8_t>(clamp01(channel) * kFull + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(clamp01(channel) * kFull));
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }

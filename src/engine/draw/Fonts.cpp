@@ -130,9 +130,9 @@ Fonts::Fonts(const std::filesystem::path& folder) : faces_(std::make_unique<Face
 Fonts::~Fonts() = default;
 
 Glyph Fonts::glyphFor(char32_t character) const {
-    for (std::uint16_t font = 0; font < faces_->inOrder.size(); ++font) {
+    for (std::size_t font = 0; font < faces_->inOrder.size(); ++font) {
         const FT_UInt index = FT_Get_Char_Index(faces_->inOrder[font].shapes.get(), character);
-        if (index != 0) return {font, static_cast<std::uint16_t>(index)};
+        if (index != 0) return {static_cast<std::uint16_t>(font), static_cast<std::uint16_t>(index)};
     }
     return character == kReplacementMark ? Glyph{} : glyphFor(kReplacementMark);
 }

@@ -10,7 +10,7 @@
 
 class Atlas;
 class DrawList;
-struct AtlasPage;
+class AtlasPage;
 struct BoxStyle;
 struct Glyph;
 struct Picture;

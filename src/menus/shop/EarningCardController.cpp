@@ -1,6 +1,6 @@
 #include "menus/shop/EarningCardController.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "core/achievements/ArchievementController.h"
 #include "core/scene/SceneManager.h"
@@ -17,9 +17,10 @@ constexpr float kRefreshSeconds = 0.1f;
 
 bool areVideoDiamondsLeft() {
     if (!VideoChain::isAvailable()) return false;
-    const auto stepsLeft =
-        VideoChain::kSteps | std::views::drop(std::max(0, VideoChain::GetFreeVideoBenefitCount()));
-    return std::ranges::any_of(stepsLeft, [](const Reward& step) { return step.diamonds > 0; });
+    const auto watched =
+        std::clamp<std::ptrdiff_t>(VideoChain::GetFreeVideoBenefitCount(), 0, std::ssize(VideoChain::kSteps));
+    return std::any_of(VideoChain::kSteps.begin() + watched, VideoChain::kSteps.end(),
+                       [](const Reward& step) { return step.diamonds > 0; });
 }
 
 }  // namespace

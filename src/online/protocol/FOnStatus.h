@@ -25,5 +25,5 @@ public:
 private:
     static inline bool initialized = false;
     static inline bool IPPortInitialized = false;
-    static inline bool _ResetTopRank = false;
+    static inline bool _ResetTopRank = false;  // NOLINT(bugprone-reserved-identifier)
 };

@@ -13,6 +13,7 @@ struct Address {
     std::uint32_t host = 0;
     std::uint16_t port = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted comparison.
     auto operator<=>(const Address&) const = default;
 };
 

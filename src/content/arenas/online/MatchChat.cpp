@@ -95,7 +95,8 @@ OnlineChatViewPanelController& addViewPanel(Node& chat, Node& answer) {
 /// The middle of a cell of two equal rows, the first of them `top` below the top edge.
 Vec2 cellPlace(int index, int count, Vec2 cell, float top) {
     const int columns = count / 2;
-    const Vec2 spot{static_cast<float>(index % columns), static_cast<float>(index / columns)};
+    const int row = index / columns;
+    const Vec2 spot{static_cast<float>(index % columns), static_cast<float>(row)};
     return {(spot.x - static_cast<float>(columns - 1) / 2) * cell.x, -top - (spot.y + 0.5f) * cell.y};
 }
 

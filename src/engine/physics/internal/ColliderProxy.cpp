@@ -12,7 +12,9 @@ constexpr float kLongestSweep = 64;
 }  // namespace
 
 const ColliderProxy& ColliderProxy::of(b2Fixture& fixture) {
-    return *reinterpret_cast<const ColliderProxy*>(fixture.GetUserData().pointer);
+    // The physics library keeps its user data as an integer.
+    return *reinterpret_cast<const ColliderProxy*>(
+        fixture.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 void ColliderProxy::readScene(const std::shared_ptr<BodyProxy>& body) {

@@ -1,5 +1,8 @@
 #include "engine/physics/internal/Meetings.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/physics/internal/ColliderProxy.h"
 
 namespace {
@@ -52,7 +55,7 @@ void Meetings::tellListeners() {
     for (const Meeting& meeting : previous_) {
         if (!meeting.isAmong(current_)) tell(meeting, Phase::Ended);
     }
-    std::ranges::stable_partition(current_, &Meeting::isOverlap);
+    std::stable_partition(current_.begin(), current_.end(), std::mem_fn(&Meeting::isOverlap));
     for (const Meeting& meeting : current_)
         tell(meeting, meeting.isAmong(previous_) ? Phase::Stayed : Phase::Began);
     previous_.swap(current_);
