@@ -47,6 +47,7 @@ protected:
 
     static std::vector<Collider*> limbsOf(const QuiverlingCharacter& fighter) {
         std::vector<Collider*> limbs;
+        limbs.reserve(std::size(bones::kAll));
         for (const auto& entry : bones::kAll) limbs.push_back(&segment(fighter, entry.bone).get<Collider>());
         return limbs;
     }

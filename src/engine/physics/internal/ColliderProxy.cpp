@@ -13,8 +13,8 @@ constexpr float kLongestSweep = 64;
 
 const ColliderProxy& ColliderProxy::of(b2Fixture& fixture) {
     // The physics library keeps its user data as an integer.
-    return *reinterpret_cast<const ColliderProxy*>(
-        fixture.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    return *reinterpret_cast<const ColliderProxy*>(fixture.GetUserData().pointer);
 }
 
 void ColliderProxy::readScene(const std::shared_ptr<BodyProxy>& body) {
