@@ -139,4 +139,6 @@ def fire_beam():
 
 @sound("skill-golem", LOUD - 2)
 def tear_up_boulder():
-    return reverb(mix(0.6 * blast(0.8), 0.7 * rubble(0.7, 36), VOICES["-golem"].cry(0.6, 0.9, 1.25, 1)))
+    # Rounded off, or the blast's first crack alone would set the level and leave the rest too quiet.
+    layers = mix(0.6 * blast(0.8), 0.7 * rubble(0.7, 36), VOICES["-golem"].cry(0.6, 0.9, 1.25, 1))
+    return reverb(saturate(layers, 2))
