@@ -45,4 +45,14 @@ struct ClaimButtons {
 };
 ClaimButtons claimButtons(Node& body, const Words& videoWords, const Words& idleHint);
 
+/// The same, handed to a reward popup's controller and wired to its two handlers.
+template <class Popup>
+void claimButtons(Node& body, Popup& popup, const Words& videoWords, const Words& idleHint) {
+    const ClaimButtons buttons = claimButtons(body, videoWords, idleHint);
+    popup.collectButton = buttons.collectHolder;
+    popup.freeCollectButton = buttons.videoHolder;
+    buttons.collect.wire(popup, &Popup::CollectButton);
+    buttons.video.wire(popup, &Popup::FreeCollectButton);
+}
+
 }  // namespace kit

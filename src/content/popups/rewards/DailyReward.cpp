@@ -48,10 +48,6 @@ void buildDailyReward(Node& root) {
     Node& week = well.addChild("Week").sized(kWeekSize);
     for (int day = 0; day < std::ssize(daily.kLadder); ++day) daily.items.emplace_back(addDay(week, day));
 
-    const kit::ClaimButtons buttons = kit::claimButtons(body, "DailyRewardVideo", "DailyRewardDone");
-    daily.collectButton = buttons.collectHolder;
-    daily.freeCollectButton = buttons.videoHolder;
-    buttons.collect.wire(daily, &DailyRewardController::CollectButton);
-    buttons.video.wire(daily, &DailyRewardController::FreeCollectButton);
+    kit::claimButtons(body, daily, "DailyRewardVideo", "DailyRewardDone");
     kit::closable(popup);
 }

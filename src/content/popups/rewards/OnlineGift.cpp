@@ -45,10 +45,6 @@ void buildOnlineGift(Node& root) {
     for (int index = 0; index < OnlineGiftList::kCount; ++index)
         gifts.items.emplace_back(addGift(line, index));
 
-    const kit::ClaimButtons buttons = kit::claimButtons(body, "OnlineGiftVideo", "OnlineGiftHint");
-    gifts.collectButton = buttons.collectHolder;
-    gifts.freeCollectButton = buttons.videoHolder;
-    buttons.collect.wire(gifts, &OnlineGiftController::CollectButton);
-    buttons.video.wire(gifts, &OnlineGiftController::FreeCollectButton);
+    kit::claimButtons(body, gifts, "OnlineGiftVideo", "OnlineGiftHint");
     kit::closable(popup);
 }
