@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "online/lobby/OnlineLoadingCommunicate.h"
 #include "support/Faults.h"
 #include "support/GameTest.h"
@@ -82,5 +84,26 @@ TEST_P(JunkProfileTest, StartsAndReachesEveryScene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, JunkProfileTest, testing::ValuesIn(kJunk));
+
+/// The list above keeps up with the game: a profile that has been everywhere holds no key that it lacks.
+TEST(ProfileKeysTest, EveryKeyThatAPlayedProfileHoldsIsJunkedAbove) {
+    const TemporaryFolder profile;
+    {
+        Playtest game({.profile = profile.path(), .services = {.serverPort = kPortOfNoServer}},
+                      {.clockStart = kTestClockStart});
+        game.giveCoins(200'000);
+        game.giveDiamonds(1500);
+        Monkey monkey(game, 2);
+        for (const std::string& scene : world().sceneNames()) {
+            OnlineLoadingCommunicate::pairedInformation.emplace();
+            game.load(scene);
+            monkey.play(20);
+        }
+    }
+    const auto stored = nlohmann::json::parse(std::ifstream(profile.path() / "preferences.json"));
+    const std::vector<std::string> junked = profileKeys();
+    ASSERT_GT(stored.size(), 50u);
+    for (const auto& [key, value] : stored.items()) EXPECT_THAT(junked, testing::Contains(key));
+}
 
 }  // namespace
