@@ -3,8 +3,10 @@
 #include <fstream>
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/Game.h"
 #include "core/prefs/GuidePref.h"
@@ -152,12 +154,14 @@ void peakMemory(benchmark::State& state, bool everyScene) {
         for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
         environment.push_back(nullptr);
         char program[] = "/proc/self/exe";
-        char quiet[] = "--benchmark_format=csv";
-        char* arguments[] = {program, filter.data(), quiet, nullptr};
+        char* arguments[] = {program, filter.data(), nullptr};
+        posix_spawn_file_actions_t quietly;
+        posix_spawn_file_actions_init(&quietly);
+        posix_spawn_file_actions_addopen(&quietly, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         pid_t child = 0;
-        if (posix_spawn(&child, program, nullptr, nullptr, arguments, environment.data()) != 0) {
-            return state.SkipWithError("The measuring process cannot start");
-        }
+        const int failed = posix_spawn(&child, program, &quietly, nullptr, arguments, environment.data());
+        posix_spawn_file_actions_destroy(&quietly);
+        if (failed) return state.SkipWithError("The measuring process cannot start");
         int status = 0;
         waitpid(child, &status, 0);
         long kilobytes = 0;
