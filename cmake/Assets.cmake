@@ -1,5 +1,5 @@
 # Gathers build/assets, where the programs look for them: links to the game's own folders, and copies of the
-# fonts, flags and country codes that Debian packages provide.
+# fonts and flags that Debian packages provide.
 
 set(asset_folder ${PROJECT_BINARY_DIR}/assets)
 file(MAKE_DIRECTORY ${asset_folder})
@@ -14,4 +14,3 @@ file(COPY
     /usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf
     DESTINATION ${asset_folder}/fonts)
 file(COPY /usr/share/iso-flags-png-320x240/ DESTINATION "${asset_folder}/Country flag")
-file(COPY /usr/share/iso-codes/json/iso_3166-1.json DESTINATION ${asset_folder})

@@ -1,5 +1,10 @@
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/services/ServiceSettings.h"
 #include "engine/storage/PreferenceStore.h"
@@ -16,6 +21,23 @@
 namespace {
 
 class OnlineProfileTest : public EngineTest {};
+
+/// A name as the table sorts it: letters without case, and the accented letters of Latin-1 as their base
+/// letter.
+std::string sortKey(std::string_view name) {
+    constexpr std::string_view kBaseLetters =
+        "aaaaaaaceeeeiiiidnooooo*ouuuuytsaaaaaaaceeeeiiiidnooooo/ouuuuyty";
+    std::string key;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto letter = static_cast<unsigned char>(name[i]);
+        if (letter == 0xC3 && i + 1 < name.size()) {
+            key += kBaseLetters[static_cast<unsigned char>(name[++i]) - 0x80];
+        } else {
+            key += static_cast<char>(letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter);
+        }
+    }
+    return key;
+}
 
 TEST_F(OnlineProfileTest, RatesRoundHalvesToEvenAndPayoutsRoundDown) {
     const int rates[][3] = {
@@ -55,6 +77,45 @@ TEST_F(OnlineProfileTest, TheCachedListKeepsWholeScoresAndACacheThatCannotBeRead
         EXPECT_EQ(FOnTopPlayer::getPlayerList(), std::nullopt) << junk;
         EXPECT_EQ(FOnPlayerRecord::getPlayerRecord(), std::nullopt) << junk;
     }
+}
+
+TEST_F(OnlineProfileTest, TheCountryTableHoldsEachCodeOnceInNameOrder) {
+    const auto& countries = CountryList::countries();
+    ASSERT_EQ(countries.size(), 249);
+    std::set<std::string> codes;
+    for (const auto& country : countries) {
+        EXPECT_TRUE(country.ID.size() == 2 &&
+                    std::ranges::all_of(country.ID, [](char c) { return c >= 'A' && c <= 'Z'; }))
+            << country.ID;
+        EXPECT_TRUE(codes.insert(country.ID).second) << country.ID;
+    }
+    EXPECT_EQ(*codes.begin(), "AD");
+    EXPECT_EQ(*codes.rbegin(), "ZW");
+
+    // These longer names come just before the shorter name they begin with; every other name follows the one
+    // before.
+    const std::set<std::pair<std::string, std::string>> longerFirst = {
+        {"Congo, the Democratic Republic of the", "Congo"},
+        {"Guinea-Bissau", "Guinea"},
+        {"Nigeria", "Niger"},
+        {"United States Minor Outlying Islands", "United States"}};
+    int reversed = 0;
+    for (std::size_t i = 1; i < countries.size(); ++i) {
+        const std::string& before = countries[i - 1].name;
+        const std::string& name = countries[i].name;
+        if (longerFirst.contains({before, name})) {
+            ++reversed;
+        } else {
+            EXPECT_LT(sortKey(before), sortKey(name)) << before << " / " << name;
+        }
+    }
+    EXPECT_EQ(reversed, 4);
+
+    const std::pair<const char*, const char*> names[] = {{"LY", "Libyan Arab Jamahiriya"},
+                                                         {"SZ", "Swaziland"},
+                                                         {"CZ", "Czech Republic"},
+                                                         {"AX", "Åland Islands"}};
+    for (const auto& [code, name] : names) EXPECT_EQ(CountryList::getCountryByCode(code)->name, name);
 }
 
 TEST_F(OnlineProfileTest, EveryCountryHasItsOwnFlag) {

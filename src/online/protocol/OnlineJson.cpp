@@ -78,12 +78,4 @@ std::optional<FOnPlayerRecord::Records> readRecords(const std::string& text) {
         text, [](const Json& json, auto& records) { fieldsOfRecords(records, from(json)); });
 }
 
-std::optional<std::vector<CountryList::CountryInfo>> readCountries(const std::string& text) {
-    return read<std::vector<CountryList::CountryInfo>>(text, [](const Json& json, auto& countries) {
-        for (const Json& row : json.at("3166-1")) {
-            countries.push_back({row.at("name").get<std::string>(), row.at("alpha_2").get<std::string>()});
-        }
-    });
-}
-
 }  // namespace onlineJson

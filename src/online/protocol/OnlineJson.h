@@ -1,7 +1,6 @@
 #pragma once
 
 #include "online/protocol/FOnTopPlayer.h"
-#include "online/social/CountryList.h"
 #include "online/social/FOnPlayerRecord.h"
 
 /// All the JSON of online play. A record is an object under its field names; a text that is no such object,
@@ -13,8 +12,5 @@ std::optional<FOnTopPlayer::PlayerList> readPlayerList(const std::string& text);
 
 std::string write(const FOnPlayerRecord::Records& records);
 std::optional<FOnPlayerRecord::Records> readRecords(const std::string& text);
-
-/// Reads the ISO 3166-1 table of the iso-codes project.
-std::optional<std::vector<CountryList::CountryInfo>> readCountries(const std::string& text);
 
 }  // namespace onlineJson
