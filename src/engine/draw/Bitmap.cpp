@@ -1,7 +1,6 @@
 #include "engine/draw/Bitmap.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/math/Rect.h"
 
@@ -36,7 +35,10 @@ Rgba averageOver(const Bitmap& bitmap, const Rect& area) {
 
 Rgba Rgba::from(Color color) {
     const auto byte = [](float channel) {
-        return static_cast<std::uint8_t>(std::lround(clamp01(channel) * kFull));
+        // Every vertex of every frame comes here: adding a half rounds what cannot be negative, without the
+        // call that std::lround costs.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+        return static_cast<std::uint8_t>(clamp01(channel) * kFull + 0.5f);
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
