@@ -1,4 +1,5 @@
 #include "engine/draw/Atlas.h"
+#include "engine/draw/AtlasPage.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/RoundedBox.h"
@@ -89,6 +90,27 @@ TEST_F(DrawListTest, MemoryStaysBoundedWhileNewGlyphsKeepComing) {
     for (text.style.size = 100; text.style.size < 240; ++text.style.size) {
         paint();
         ASSERT_LE(atlas.pixelCount(), 2 * onePage);
+    }
+}
+
+TEST(AtlasPageTest, PicturesOfManySizesFillMostOfAPageWithoutOverlapping) {
+    // As a scene's sprites come, each at the sizes it is drawn at: few share a height.
+    constexpr int kSide = 1024;
+    AtlasPage page(kSide);
+    int area = 0;
+    for (int i = 0; area < kSide * kSide * 7 / 10; ++i) {
+        Bitmap bitmap(6 + i * 53 % 150, 6 + i * 37 % 170);
+        area += bitmap.width * bitmap.height;
+        ASSERT_TRUE(page.add(bitmap))
+            << "full after " << i << " pictures, at " << 100 * area / kSide / kSide << " %";
+    }
+
+    std::vector<Rect> places;
+    for (const auto& [x, y, bitmap] : page.patches) {
+        const Rect place{Vec2(x, y), Vec2(x + bitmap.width, y + bitmap.height)};
+        EXPECT_EQ((Rect{{}, page.size()}.intersection(place)), place);
+        for (const Rect& other : places) ASSERT_TRUE(place.intersection(other).isEmpty());
+        places.push_back(place);
     }
 }
 

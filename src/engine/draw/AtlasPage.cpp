@@ -6,15 +6,9 @@ namespace {
 
 constexpr int kWhiteSpotSide = 4;
 
-/// Shelves come in four heights to each doubling, so that pictures of similar heights share one.
-int shelfHeightFor(int height) {
-    const int step = std::max(4, static_cast<int>(std::bit_floor(static_cast<unsigned>(height))) / 4);
-    return (height + step - 1) / step * step;
-}
-
 }  // namespace
 
-AtlasPage::AtlasPage(int side) : width_(side), height_(side) {
+AtlasPage::AtlasPage(int side) : width_(side), height_(side), outline_{{0, 0, side}} {
     Bitmap white(kWhiteSpotSide, kWhiteSpotSide, Rgba::from(Color{}));
     whiteSpot_ = (*add(white) + Vec2(kWhiteSpotSide, kWhiteSpotSide) / 2) / side;
 }
@@ -25,19 +19,44 @@ AtlasPage::AtlasPage(Bitmap bitmap, bool opaque)
 }
 
 std::optional<Vec2> AtlasPage::add(Bitmap& bitmap) {
-    Shelf* shelf = shelfFor(bitmap);
-    if (!shelf) return std::nullopt;
-    const int x = shelf->used;
-    shelf->used += bitmap.width;
-    patches.push_back({x, shelf->y, std::move(bitmap)});
-    return Vec2(x, shelf->y);
+    const std::optional<Step> place = placeFor(bitmap.width, bitmap.height);
+    if (!place) return std::nullopt;
+    raise(*place, bitmap.height);
+    patches.push_back({place->x, place->y, std::move(bitmap)});
+    return Vec2(place->x, place->y);
 }
 
-AtlasPage::Shelf* AtlasPage::shelfFor(const Bitmap& bitmap) {
-    const int height = shelfHeightFor(bitmap.height);
-    for (Shelf& shelf : shelves_) {
-        if (shelf.height == height && shelf.used + bitmap.width <= width_) return &shelf;
+std::optional<AtlasPage::Step> AtlasPage::placeFor(int width, int height) const {
+    std::optional<Step> best;
+    for (auto step = outline_.begin(); step != outline_.end() && step->x + width <= width_; ++step) {
+        int y = 0;
+        for (auto under = step; under != outline_.end() && under->x < step->x + width; ++under) {
+            y = std::max(y, under->y);
+        }
+        if (y + height <= height_ && (!best || y < best->y)) best = Step{step->x, y, width};
     }
-    const int y = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
-    return y + height <= height_ ? &shelves_.emplace_back(Shelf{y, height}) : nullptr;
+    return best;
+}
+
+void AtlasPage::raise(const Step& place, int height) {
+    const int end = place.x + place.width;
+    std::vector<Step> outline;
+    outline.reserve(outline_.size() + 2);
+    for (const Step& step : outline_) {
+        const int stepEnd = step.x + step.width;
+        if (step.x < place.x) outline.push_back({step.x, step.y, std::min(stepEnd, place.x) - step.x});
+        if (step.x < end && stepEnd > place.x && (outline.empty() || outline.back().x < place.x)) {
+            outline.push_back({place.x, place.y + height, place.width});
+        }
+        if (stepEnd > end)
+            outline.push_back({std::max(step.x, end), step.y, stepEnd - std::max(step.x, end)});
+    }
+    outline_.clear();
+    for (const Step& step : outline) {
+        if (!outline_.empty() && outline_.back().y == step.y) {
+            outline_.back().width += step.width;
+        } else {
+            outline_.push_back(step);
+        }
+    }
 }

@@ -9,7 +9,8 @@
 
 struct SDL_Texture;
 
-/// One texture's worth of pictures, packed on shelves. It holds only the pixels that still await uploading.
+/// One texture's worth of pictures, each packed as high up as it fits on the outline of those above it. It
+/// holds only the pixels that still await uploading.
 class AtlasPage {
 public:
     struct Patch {
@@ -39,17 +40,21 @@ public:
     std::uint64_t lastDrawnFrame = 0;
 
 private:
-    struct Shelf {
+    /// A stretch of the outline: the columns from `x` for `width` are taken down to row `y`.
+    struct Step {
+        int x;
         int y;
-        int height;
-        int used = 0;
+        int width;
     };
 
-    Shelf* shelfFor(const Bitmap& bitmap);
+    /// The top-left corner of the place where the lower edge of such a bitmap would be highest.
+    std::optional<Step> placeFor(int width, int height) const;
+    void raise(const Step& place, int height);
 
     int width_;
     int height_;
     bool opaque_ = false;
     std::optional<Vec2> whiteSpot_;
-    std::vector<Shelf> shelves_;
+    /// From left to right, across the whole page.
+    std::vector<Step> outline_;
 };
