@@ -8,6 +8,7 @@
 #include "core/catalogue/WeaponPref.h"
 #include "core/scene/GameLanguage.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/draw/Sprite.h"
 #include "online/social/CountryList.h"
 #include "support/GameTest.h"
 
@@ -77,6 +78,11 @@ void askForWhatTheRulesName() {
     }
     for (const auto& name : namesIn(sources, R"(k\w*Template(?:\[\])? = ([^;]*);)"))
         resources().loadTemplate(name);
+    // A name that is made from parts, such as "icon-medal-" and a rank, ends in a dash and is left out.
+    for (const auto& name : namesIn(sources, R"re(("icon-[a-z0-9-]*[a-z0-9]"))re"))
+        EXPECT_TRUE(Sprite::exists(name)) << name;
+    for (const auto& name : namesIn(sources, R"(\.\w*[sS]prite = ("[^"]*"))"))
+        EXPECT_TRUE(Sprite::exists(name)) << name;
 }
 
 using ResourcesTest = GameTest;
