@@ -1,5 +1,6 @@
 #include "engine/draw/Atlas.h"
 #include "engine/draw/AtlasPage.h"
+#include "engine/draw/Cover.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/RoundedBox.h"
@@ -112,6 +113,48 @@ TEST(AtlasPageTest, PicturesOfManySizesFillMostOfAPageWithoutOverlapping) {
         for (const Rect& other : places) ASSERT_TRUE(place.intersection(other).isEmpty());
         places.push_back(place);
     }
+}
+
+TEST(CoverTest, LeavesOutOnlyWhatIsClearAndBlendsAllButTheSolidCore) {
+    // A skyline over a solid foot, with a faint row along its top and a clear band across the middle.
+    Bitmap strip(200, 40);
+    const auto skyline = [](int x) { return 8 + x / 10 % 6; };
+    for (int y = 0; y < strip.height; ++y) {
+        for (int x = 0; x < strip.width; ++x) {
+            const bool band = y >= 30 && y < 33;
+            strip.at(x, y).a = band || y < skyline(x) ? 0 : y == skyline(x) ? 100 : 255;
+        }
+    }
+    const Cover cover = Cover::of(strip, Vec2(200, 40), {{0, 0}, {1, 1}});
+
+    // Filtering reads a pixel's neighbours too.
+    const auto around = [&](int x, int y, auto&& test) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const bool inside =
+                    x + dx >= 0 && x + dx < strip.width && y + dy >= 0 && y + dy < strip.height;
+                if (!test(inside ? strip.at(x + dx, y + dy).a : 0)) return false;
+            }
+        }
+        return true;
+    };
+    int left = 0, solid = 0;
+    for (int y = 0; y < strip.height; ++y) {
+        for (int x = 0; x < strip.width; ++x) {
+            const Vec2 centre{(x + 0.5f) / strip.width, 1 - (y + 0.5f) / strip.height};
+            const auto piece = std::ranges::find_if(
+                cover.pieces, [&](const Cover::Piece& p) { return p.area.contains(centre); });
+            if (piece == cover.pieces.end()) {
+                ASSERT_TRUE(around(x, y, [](int alpha) { return alpha == 0; })) << x << ", " << y;
+                ++left;
+            } else if (piece->opaque) {
+                ASSERT_TRUE(around(x, y, [](int alpha) { return alpha == 255; })) << x << ", " << y;
+                ++solid;
+            }
+        }
+    }
+    EXPECT_GT(left, strip.width * 6) << "the clear sky above the skyline";
+    EXPECT_GT(solid, strip.width * 12) << "the hills between the skyline and the band";
 }
 
 /// Draws over a white screen, at two pixels a unit.

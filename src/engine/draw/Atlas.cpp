@@ -81,6 +81,8 @@ const Picture& Atlas::sprite(const SpriteSource& source, float scale) {
         picture = store(bitmap, extent);
         const Vec2 perPixel{1 / extent.x, 1 / extent.y};
         picture.area = {picture.area.min * perPixel, picture.area.max * perPixel};
+        if (!picture.page->isShared() && !picture.page->isOpaque())
+            picture.cover = Cover::of(bitmap, extent, picture.area);
     }
     picture.page->lastDrawnFrame = frame_;
     return picture;

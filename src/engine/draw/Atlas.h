@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/draw/AtlasPage.h"
+#include "engine/draw/Cover.h"
 #include "engine/draw/Fonts.h"
 
 struct SpriteSource;
@@ -17,6 +18,8 @@ struct Picture {
     /// What that covers, clear border included: for a sprite in fractions of its bounds, and for a glyph in
     /// pixels from the pen.
     Rect area;
+    /// Only for a large sprite with clear parts: where it shows.
+    Cover cover;
 };
 
 /// Rasterises sprites and glyphs when they are first drawn at a size, and keeps them. Small pictures share a

@@ -87,6 +87,7 @@ void Painter::sprite(const Sprite& sprite, const Rect& area, Color tint) {
     if (!sprite) return rectangle(area, tint);
     const Vec2 stretch{area.width() / sprite.bounds().width(), area.height() / sprite.bounds().height()};
     const Picture& picture = atlas_.sprite(*sprite.source(), rasterScale(scale() * stretch));
+    if (!picture.cover.pieces.empty()) return coveredQuad(picture, area, tint);
     quad(picture, partOf(area, picture.area), tint, tint);
 }
 
@@ -163,15 +164,30 @@ void Painter::rectangle(const Rect& area, Color color) {
 }
 
 void Painter::quad(const Picture& picture, const Rect& area, Color top, Color bottom) {
-    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
-        mesh_.vertices.push_back(
-            {area.pointAt(corner), corner.y > 0 ? top : bottom, picture.uv.pointAt(corner)});
-    }
-    mesh_.fillLast(4);
+    addQuad(area, picture.uv, top, bottom);
     submit(picture.page);
 }
 
-void Painter::submit(AtlasPage* page) {
+void Painter::coveredQuad(const Picture& picture, const Rect& area, Color tint) {
+    const Vec2 perFraction{1 / picture.area.width(), 1 / picture.area.height()};
+    for (const bool opaque : {true, false}) {
+        for (const Cover::Piece& piece : picture.cover.pieces) {
+            if (piece.opaque != opaque) continue;
+            const Rect onPicture{(piece.area.min - picture.area.min) * perFraction,
+                                 (piece.area.max - picture.area.min) * perFraction};
+            addQuad(partOf(area, piece.area), partOf(picture.uv, onPicture), tint, tint);
+        }
+        submit(picture.page, opaque);
+    }
+}
+
+void Painter::addQuad(const Rect& area, const Rect& uv, Color top, Color bottom) {
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
+        mesh_.vertices.push_back({area.pointAt(corner), corner.y > 0 ? top : bottom, uv.pointAt(corner)});
+    mesh_.fillLast(4);
+}
+
+void Painter::submit(AtlasPage* page, bool opaque) {
     if (crop) mesh_.keepInside(*crop);
     if (sweep) cutToSweep(mesh_, *sweep, pixel().x);
     if (!page) {
@@ -181,7 +197,7 @@ void Painter::submit(AtlasPage* page) {
     }
 
     const Affine toPixels = worldToPixels_ * transform;
-    bool blended = !page->isOpaque();
+    bool blended = !opaque && !page->isOpaque();
     for (Mesh::Vertex& vertex : mesh_.vertices) {
         vertex.position = toPixels.point(vertex.position);
         vertex.color.a *= opacity;

@@ -85,8 +85,12 @@ private:
 
     void rectangle(const Rect& area, Color color);
     void quad(const Picture& picture, const Rect& area, Color top, Color bottom);
-    /// Hands the mesh over to the draw list, and empties it. Without a page it is plain colour.
-    void submit(AtlasPage* page);
+    /// Only the pieces of the picture's cover, its opaque ones unblended.
+    void coveredQuad(const Picture& picture, const Rect& area, Color tint);
+    void addQuad(const Rect& area, const Rect& uv, Color top, Color bottom);
+    /// Hands the mesh over to the draw list, and empties it. Without a page it is plain colour. What is
+    /// `opaque` where it is drawn needs no blending, whatever the page.
+    void submit(AtlasPage* page, bool opaque = false);
 
     Atlas& atlas_;
     DrawList& list_;
