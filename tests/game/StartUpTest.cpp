@@ -21,10 +21,7 @@ struct Ending {
 /// Runs `program` without a display and with nothing to read, and waits for it to end.
 Ending run(const fs::path& program, std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), program);
-    std::vector<char*> words;
-    words.reserve(arguments.size() + 1);
-    for (std::string& argument : arguments) words.push_back(argument.data());
-    words.push_back(nullptr);
+    const std::vector<char*> words = execWords(arguments);
 
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("No pipe");
@@ -47,10 +44,6 @@ Ending run(const fs::path& program, std::vector<std::string> arguments) {
     int status = -1;
     waitpid(child, &status, 0);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, errors};
-}
-
-fs::path besideTheTests(const std::string& program) {
-    return fs::canonical("/proc/self/exe").replace_filename(program);
 }
 
 class StartUpTest : public testing::Test {

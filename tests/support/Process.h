@@ -14,6 +14,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+/// The path of a program that lies beside the test's own.
+inline std::filesystem::path besideTheTests(const std::string& program) {
+    return std::filesystem::canonical("/proc/self/exe").replace_filename(program);
+}
+
+/// `arguments` as the list, ended by a null, that `execv` takes; it points into `arguments`.
+inline std::vector<char*> execWords(std::vector<std::string>& arguments) {
+    std::vector<char*> words;
+    words.reserve(arguments.size() + 1);
+    for (std::string& argument : arguments) words.push_back(argument.data());
+    words.push_back(nullptr);
+    return words;
+}
+
 /// One of the programs that lie beside the test's own, spoken to in lines. It never outlives the test.
 class Process {
 public:
@@ -21,12 +35,8 @@ public:
     static constexpr std::chrono::seconds kPatience{30};
 
     Process(const std::string& program, std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(),
-                         std::filesystem::canonical("/proc/self/exe").replace_filename(program));
-        std::vector<char*> words;
-        words.reserve(arguments.size() + 1);
-        for (std::string& argument : arguments) words.push_back(argument.data());
-        words.push_back(nullptr);
+        arguments.insert(arguments.begin(), besideTheTests(program));
+        const std::vector<char*> words = execWords(arguments);
 
         int ends[2];
         if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0 || (id_ = fork()) < 0)
