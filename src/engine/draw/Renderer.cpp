@@ -30,6 +30,8 @@ SDL_Renderer* createDevice(SDL_Window& window, bool onDisplay) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Everything is drawn back to front and nothing tests depth: a depth buffer would only be cleared.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_Renderer* device = SDL_CreateRenderer(&window, -1, onDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!device) throw std::runtime_error(std::string("The window cannot be drawn on: ") + SDL_GetError());
 
