@@ -84,6 +84,16 @@ TEST_F(DrawListTest, APopMakesFewCopiesAndAResizeSharperOnes) {
     EXPECT_EQ(atlas.rasterisedCount(), copies + 2);
 }
 
+TEST_F(DrawListTest, ABoxThatGrowsStretchesAFewMasks) {
+    Node& button = world().addNode("Button").sized({120, 40});
+    button.add<RoundedBox>(BoxStyle{kRed, kBlue, 13, kWhite, 2});
+    for (int step = 50; step <= 125; ++step) {
+        button.setScale(step / 100.f);
+        paint();
+    }
+    EXPECT_LE(atlas.rasterisedCount(), 32) << "a fill and a rim for each of a few radii, not each frame";
+}
+
 TEST_F(DrawListTest, MemoryStaysBoundedWhileNewGlyphsKeepComing) {
     Text& text = world().addNode("Text").add<Text>("WM@");
     paint();
@@ -183,6 +193,14 @@ TEST_F(PixelTest, ABoxHasItsOutlineRoundCornersAndASoftEdge) {
     EXPECT_THAT(at({48, 0}), Shows(kBlue));
     EXPECT_THAT(at({48, 28}), Shows(kWhite));
     EXPECT_THAT(at({50.25f, 0}), Shows(mix(kBlue, kWhite, 0.5f)));
+}
+
+TEST_F(PixelTest, ABoxWhoseMiddleIsCoveredKeepsItsEdgeAsDeepAsItsCorners) {
+    world().addNode("Box").sized({100, 60}).add<RoundedBox>(BoxStyle{kRed, kRed, 20}.withMiddleCovered());
+    shoot();
+    EXPECT_THAT(at({0, 0}), Shows(kWhite));
+    for (const Vec2 edge : {Vec2{0, 25}, Vec2{0, -25}, Vec2{-45, 0}, Vec2{45, 0}, Vec2{-38, 20}})
+        EXPECT_THAT(at(edge), Shows(kRed)) << edge.x << ", " << edge.y;
 }
 
 TEST_F(PixelTest, FillsMirrorsAndMasksCutTheRightSide) {

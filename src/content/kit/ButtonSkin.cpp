@@ -53,8 +53,12 @@ void ButtonSkin::draw(Painter& painter) const {
 
     constexpr Color kShadow = theme::kInk.withAlpha(0.25f);
     const Vec2 lowered{0, drop() - kShadowDrop};
-    painter.box({body.min + lowered, body.max + lowered}, {kShadow, kShadow, outer}, color);
-    painter.box(body, {colors.lip, colors.lip, outer, theme::kInk, theme::kOutline}, color);
+    // The body hides the shadow but for its lower edge, and the face hides the body but for its rim and lip.
+    const BoxStyle shadow = BoxStyle{kShadow, kShadow, outer}.withMiddleCovered();
+    BoxStyle lipped{colors.lip, colors.lip, outer, theme::kInk, theme::kOutline};
+    if (outer >= lip + theme::kOutline) lipped = lipped.withMiddleCovered();
+    painter.box({body.min + lowered, body.max + lowered}, shadow, color);
+    painter.box(body, lipped, color);
     painter.box(face, {colors.top, colors.bottom, inner}, color);
     if (radius != kInfinity) {
         const Rect gloss{{face.min.x + 3, face.max.y - face.height() * kGlossHeight}, face.max - Vec2{3, 2}};

@@ -7,13 +7,16 @@ namespace kit {
 namespace {
 
 constexpr Color kShadow = theme::kInk.withAlpha(0.4f);
-constexpr BoxStyle kPanelShadow{kShadow, kShadow, 23};
-constexpr BoxStyle kPanelLip{Color::hex(0x33216F), Color::hex(0x33216F), 23, theme::kInk, 2.5f};
-constexpr BoxStyle kPanelRim{Color::hex(0x9A80F0), Color::hex(0x6248BC), 21};
+// Each layer of a panel or dock hides the middle of the one below it.
+constexpr BoxStyle kPanelShadow = BoxStyle{kShadow, kShadow, 23}.withMiddleCovered();
+constexpr BoxStyle kPanelLip =
+    BoxStyle{Color::hex(0x33216F), Color::hex(0x33216F), 23, theme::kInk, 2.5f}.withMiddleCovered();
+constexpr BoxStyle kPanelRim = BoxStyle{Color::hex(0x9A80F0), Color::hex(0x6248BC), 21}.withMiddleCovered();
 constexpr BoxStyle kPanelFace{Color::hex(0x47318F), theme::kPanel, 17};
 
 constexpr float kDockRadius = 22;
-constexpr BoxStyle kDockRim{theme::kRim, theme::kRim, kDockRadius, theme::kInk, theme::kOutline};
+constexpr BoxStyle kDockRim =
+    BoxStyle{theme::kRim, theme::kRim, kDockRadius, theme::kInk, theme::kOutline}.withMiddleCovered();
 constexpr BoxStyle kDockFace{theme::kPanel, theme::kInk, kDockRadius - 4};
 
 constexpr float kRibbonHeight = 58;

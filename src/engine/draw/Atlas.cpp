@@ -104,6 +104,16 @@ const Picture& Atlas::glyph(Glyph glyph, GlyphSize size) {
     return picture;
 }
 
+const Picture& Atlas::boxMask(const BoxMask& mask) {
+    Picture& picture = boxMasks_[mask.key()];
+    if (!picture.page) {
+        const Bitmap bitmap = mask.rasterise();
+        picture = store(bitmap, Vec2(bitmap.width, bitmap.height));
+    }
+    picture.page->lastDrawnFrame = frame_;
+    return picture;
+}
+
 AtlasPage& Atlas::anySharedPage() {
     return sharedPages_.empty() ? sharedPages_.emplace_back(pageSideFor(density_)) : sharedPages_.back();
 }
@@ -116,6 +126,7 @@ void Atlas::dropSharedPages() {
     std::erase_if(sprites_,
                   [](const auto& entry) { return !entry.second.page || entry.second.page->isShared(); });
     glyphs_.clear();
+    boxMasks_.clear();
     sharedPages_.clear();
     sharedPagesNeeded_.reset();
 }
@@ -128,6 +139,7 @@ void Atlas::dropIdleOwnPages() {
         const auto isOnPage = [&](const auto& entry) { return entry.second.page == &page; };
         std::erase_if(sprites_, isOnPage);
         std::erase_if(glyphs_, isOnPage);
+        std::erase_if(boxMasks_, isOnPage);
         return true;
     });
 }

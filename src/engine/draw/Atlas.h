@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/draw/AtlasPage.h"
+#include "engine/draw/BoxMask.h"
 #include "engine/draw/Cover.h"
 #include "engine/draw/Fonts.h"
 
@@ -39,6 +40,8 @@ public:
     /// For drawing at `scale` times its natural size.
     const Picture& sprite(const SpriteSource& source, float scale);
     const Picture& glyph(Glyph glyph, GlyphSize size);
+    /// Its `area` is in the mask's pixels, clear border included.
+    const Picture& boxMask(const BoxMask& mask);
     /// A shared page, for what needs only its white pixel.
     AtlasPage& anySharedPage();
 
@@ -62,4 +65,5 @@ private:
     std::list<AtlasPage> ownPages_;
     std::map<std::pair<const SpriteSource*, int>, Picture> sprites_;
     std::unordered_map<std::uint64_t, Picture> glyphs_;
+    std::unordered_map<std::uint64_t, Picture> boxMasks_;
 };

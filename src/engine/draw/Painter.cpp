@@ -13,6 +13,8 @@ namespace {
 constexpr float kFaintest = 0.5f / 255;
 /// In pixels.
 constexpr float kLargestEm = 400;
+/// Rounder boxes are drawn as triangles, rather than keep large masks.
+constexpr float kLargestMaskedRadius = 128;
 
 /// The one scale at which to rasterise what is drawn at two. A picture that is stretched far along one axis
 /// (a beam) would shimmer along the other if it followed the larger.
@@ -101,10 +103,38 @@ void Painter::slicedSprite(const Sprite& sprite, const Rect& area, Color tint) {
 
 void Painter::box(const Rect& area, const BoxStyle& style, Color tint) {
     if (area.isEmpty() || !shows(area)) return;
-    const BoxStyle tinted{style.top * tint, style.bottom * tint, style.radius, style.outline * tint,
-                          style.outlineWidth};
-    shapes::addBox(mesh_, area, tinted, pixel());
-    submit(nullptr);
+    const Vec2 pixel = this->pixel();
+    // What is thinner than a pixel comes out a pixel thick and that much fainter.
+    const Vec2 size{std::max(area.width(), pixel.x), std::max(area.height(), pixel.y)};
+    const Rect shape = Rect::around(area.center(), size);
+    const Color fade = tint.withAlpha(tint.a * area.width() * area.height() / (size.x * size.y));
+    const float radius = std::clamp(style.radius, 0.f, std::min(size.x, size.y) / 2);
+    const float unitsPerPixel = std::min(pixel.x, pixel.y);
+    if (radius / unitsPerPixel > kLargestMaskedRadius) {
+        const BoxStyle tinted{style.top * tint, style.bottom * tint, style.radius, style.outline * tint,
+                              style.outlineWidth};
+        shapes::addBox(mesh_, area, tinted, pixel);
+        return submit(nullptr);
+    }
+
+    const bool rimmed = style.outlineWidth > 0 && style.outline.a > 0;
+    if (style.top.a > 0 || style.bottom.a > 0) {
+        // A rim wider than a pixel hides the fill's edge, which it covers halfway.
+        const float under = rimmed && style.outlineWidth > unitsPerPixel ? style.outlineWidth / 2 : 0;
+        maskedBox(shape.grown(-under), radius - under, 0, style.top * fade, style.bottom * fade,
+                  style.middleCovered);
+    }
+    if (rimmed)
+        maskedBox(shape, radius, style.outlineWidth, style.outline * fade, style.outline * fade, true);
+}
+
+void Painter::maskedBox(const Rect& area, float radius, float rim, Color top, Color bottom, bool hollow) {
+    const float unitsPerPixel = std::min(pixel().x, pixel().y);
+    float stretch = 1;
+    const BoxMask mask = BoxMask::fitting(radius / unitsPerPixel, rim / unitsPerPixel, stretch);
+    const Picture& picture = atlas_.boxMask(mask);
+    shapes::addMaskedBox(mesh_, area, {picture, mask.corner(), stretch * unitsPerPixel, hollow}, top, bottom);
+    submit(picture.page);
 }
 
 void Painter::glyph(Glyph glyph, Vec2 pen, float size, const GlyphPaint& paint) {

@@ -11,6 +11,15 @@ struct BoxStyle {
     Color outline = Color::clear();
     /// The outline lies inside the rectangle.
     float outlineWidth = 0;
+    /// Something opaque will lie over all of it but its edge, so the middle is left out. The edge that is
+    /// kept reaches in at least as far as the corners are round.
+    bool middleCovered = false;
+
+    constexpr BoxStyle withMiddleCovered() const {
+        BoxStyle style = *this;
+        style.middleCovered = true;
+        return style;
+    }
 };
 
 /// Fills the node's rectangle with a smooth-edged box, sharp at any size. It is an image without a sprite:

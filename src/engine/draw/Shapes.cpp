@@ -98,6 +98,41 @@ void shapes::addBox(Mesh& mesh, Rect area, const BoxStyle& style, Vec2 pixel) {
     if (top.a > 0 || bottom.a > 0) loops.fill();
 }
 
+void shapes::addMaskedBox(Mesh& mesh, const Rect& area, const MaskedBox& mask, Color top, Color bottom) {
+    constexpr int kLines = 4;
+    const float side = 2.f * static_cast<float>(mask.corner) + 2;
+    std::array<Vec2, kLines> places;
+    std::array<Vec2, kLines> uvs;
+    for (const int axis : {0, 1}) {
+        const float squeeze = std::min(area.size()[axis] / (2 * mask.corner * mask.maskPixel), 1.f);
+        const float corner = mask.corner * mask.maskPixel * squeeze;
+        const float border = mask.maskPixel / 2;
+        const std::array inArea{area.min[axis] - border, area.min[axis] + corner, area.max[axis] - corner,
+                                area.max[axis] + border};
+        // In the mask's pixels, from the far edge of its clear border.
+        const std::array inMask{0.f, mask.corner + 0.5f, side - mask.corner + 0.5f, side + 1};
+        for (int line = 0; line < kLines; ++line) {
+            places[line][axis] = inArea[line];
+            uvs[line][axis] =
+                mix(mask.picture.uv.min[axis], mask.picture.uv.max[axis], inMask[line] / (side + 1));
+        }
+    }
+    const int first = mesh.vertexCount();
+    for (int row = 0; row < kLines; ++row) {
+        const Color color = mix(bottom, top, clamp01((places[row].y - area.min.y) / area.height()));
+        for (int column = 0; column < kLines; ++column)
+            mesh.vertices.push_back({{places[column].x, places[row].y}, color, {uvs[column].x, uvs[row].y}});
+    }
+    for (int row = 0; row + 1 < kLines; ++row) {
+        for (int column = 0; column + 1 < kLines; ++column) {
+            if (mask.hollow && row == 1 && column == 1) continue;
+            const int corner = first + row * kLines + column;
+            mesh.indices.insert(mesh.indices.end(), {corner, corner + 1, corner + kLines + 1, corner,
+                                                     corner + kLines + 1, corner + kLines});
+        }
+    }
+}
+
 void shapes::addSliced(Mesh& mesh, const Rect& area, const SpriteSource& source, const Picture& picture,
                        Color tint) {
     const auto [low, high] = *source.slice;

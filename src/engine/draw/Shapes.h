@@ -17,6 +17,16 @@ namespace shapes {
 void addBox(Mesh& mesh, Rect area, const BoxStyle& style, Vec2 pixel);
 void addRibbon(Mesh& mesh, std::span<const RibbonPoint> points, float pixel);
 
+/// A box cut from a mask on `picture` whose corners take `corner` of its pixels, each `maskPixel` units wide.
+/// Corners wider together than the area are squeezed. `hollow` leaves out the middle, which is clear.
+struct MaskedBox {
+    const Picture& picture;
+    int corner;
+    float maskPixel;
+    bool hollow;
+};
+void addMaskedBox(Mesh& mesh, const Rect& area, const MaskedBox& mask, Color top, Color bottom);
+
 /// Without a `repeatLength` the picture is stretched along the whole ribbon.
 void addPatternedRibbon(Mesh& mesh, std::span<const RibbonPoint> points, const Picture& picture,
                         float repeatLength, float phase);

@@ -1,0 +1,74 @@
+#include "engine/draw/BoxMask.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/Scalar.h"
+#include "engine/math/Vec2.h"
+
+namespace {
+
+/// Radii are followed in eighths of a doubling, and those below a pixel in quarters of one. The corners are
+/// stretched to their true size, so this only makes the soft edge a little wider or narrower.
+constexpr float kFineSteps = 4;
+constexpr float kStepsPerDoubling = 8;
+constexpr float kRimSteps = 8;
+/// Two rows and columns between the corners: a filter reading across the middle finds the same on both sides.
+constexpr int kMiddle = 2;
+
+float roundedTo(float value, float steps) {
+    return std::round(value * steps) / steps;
+}
+
+/// Negative inside a square of that half side with corners of that radius, in pixels from its edge.
+float signedDistance(Vec2 fromCenter, float half, float radius) {
+    const Vec2 q{std::abs(fromCenter.x) - (half - radius), std::abs(fromCenter.y) - (half - radius)};
+    const Vec2 outside{std::max(q.x, 0.f), std::max(q.y, 0.f)};
+    return outside.length() + std::min(std::max(q.x, q.y), 0.f) - radius;
+}
+
+/// A linear fade across one pixel, centred on the edge.
+float coverage(float distance) {
+    return clamp01(0.5f - distance);
+}
+
+}  // namespace
+
+BoxMask BoxMask::fitting(float radius, float rim, float& pixelsPerMaskPixel) {
+    BoxMask mask;
+    if (radius > 0) {
+        mask.radius = radius < 1 ? std::max(roundedTo(radius, kFineSteps), 1 / kFineSteps)
+                                 : std::exp2(roundedTo(std::log2(radius), kStepsPerDoubling));
+    }
+    pixelsPerMaskPixel = radius > 0 ? radius / mask.radius : 1;
+    mask.rim = roundedTo(rim / pixelsPerMaskPixel, kRimSteps);
+    return mask;
+}
+
+int BoxMask::corner() const {
+    const float room = rim > 0 ? std::max(radius, rim + 0.5f) : radius;
+    return std::max(1, static_cast<int>(std::ceil(room)));
+}
+
+Bitmap BoxMask::rasterise() const {
+    const int side = 2 * corner() + kMiddle;
+    const float half = side / 2.f;
+    Bitmap bitmap(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const Vec2 fromCenter{x + 0.5f - half, y + 0.5f - half};
+            float covered = coverage(signedDistance(fromCenter, half, radius));
+            if (rim > 0)
+                covered -= coverage(signedDistance(fromCenter, half - rim, std::max(radius - rim, 0.f)));
+            bitmap.at(x, y) = {255, 255, 255, static_cast<std::uint8_t>(std::lround(clamp01(covered) * 255))};
+        }
+    }
+    return bitmap;
+}
+
+std::uint64_t BoxMask::key() const {
+    const auto steps = [](float value, float perUnit) {
+        return static_cast<std::uint64_t>(std::lround(value * perUnit));
+    };
+    return steps(radius, 256) << 32 | steps(rim, kRimSteps);
+}
