@@ -188,11 +188,16 @@ TEST_F(PixelTest, ABoxHasItsOutlineRoundCornersAndASoftEdge) {
         .at({0.25f, 0})
         .sized({100, 60})
         .add<RoundedBox>(BoxStyle{kRed, kRed, 20, kBlue, 4});
+    world().addNode("Shaded").at({150, 0}).sized({100, 60}).add<RoundedBox>(
+        BoxStyle{kRed, kWhite, 20, kBlue, 4});
     shoot();
     EXPECT_THAT(at({0, 0}), Shows(kRed));
     EXPECT_THAT(at({48, 0}), Shows(kBlue));
     EXPECT_THAT(at({48, 28}), Shows(kWhite));
     EXPECT_THAT(at({50.25f, 0}), Shows(mix(kBlue, kWhite, 0.5f)));
+    EXPECT_THAT(at({150, 0}), Shows(mix(kRed, kWhite, 0.5f)));
+    EXPECT_THAT(at({198, 0}), Shows(kBlue));
+    EXPECT_THAT(at({150, -28}), Shows(kBlue));
 }
 
 TEST_F(PixelTest, ABoxWhoseMiddleIsCoveredKeepsItsEdgeAsDeepAsItsCorners) {

@@ -65,5 +65,5 @@ private:
     std::list<AtlasPage> ownPages_;
     std::map<std::pair<const SpriteSource*, int>, Picture> sprites_;
     std::unordered_map<std::uint64_t, Picture> glyphs_;
-    std::unordered_map<std::uint64_t, Picture> boxMasks_;
+    std::map<std::pair<std::uint64_t, std::uint64_t>, Picture> boxMasks_;
 };

@@ -27,6 +27,14 @@ float signedDistance(Vec2 fromCenter, float half, float radius) {
     return outside.length() + std::min(std::max(q.x, q.y), 0.f) - radius;
 }
 
+Color premultiplied(Color color) {
+    return {color.r * color.a, color.g * color.a, color.b * color.a, color.a};
+}
+
+Color unpremultiplied(Color ink) {
+    return {ink.r / ink.a, ink.g / ink.a, ink.b / ink.a, ink.a};
+}
+
 /// A linear fade across one pixel, centred on the edge.
 float coverage(float distance) {
     return clamp01(0.5f - distance);
@@ -53,22 +61,31 @@ int BoxMask::corner() const {
 Bitmap BoxMask::rasterise() const {
     const int side = 2 * corner() + kMiddle;
     const float half = side / 2.f;
+    const Color rimInk = premultiplied(rimColor);
+    const Color fillInk = premultiplied(fillColor);
     Bitmap bitmap(side, side);
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             const Vec2 fromCenter{x + 0.5f - half, y + 0.5f - half};
-            float covered = coverage(signedDistance(fromCenter, half, radius));
-            if (rim > 0)
-                covered -= coverage(signedDistance(fromCenter, half - rim, std::max(radius - rim, 0.f)));
-            bitmap.at(x, y) = {255, 255, 255, static_cast<std::uint8_t>(std::lround(clamp01(covered) * 255))};
+            const float whole = coverage(signedDistance(fromCenter, half, radius));
+            const float inside =
+                rim > 0 ? coverage(signedDistance(fromCenter, half - rim, std::max(radius - rim, 0.f)))
+                        : whole;
+            const Color ink = rimInk * std::max(whole - inside, 0.f) + fillInk * inside;
+            bitmap.at(x, y) = Rgba::from(ink.a > 0 ? unpremultiplied(ink) : Color::clear());
         }
     }
     return bitmap;
 }
 
-std::uint64_t BoxMask::key() const {
+std::pair<std::uint64_t, std::uint64_t> BoxMask::key() const {
     const auto steps = [](float value, float perUnit) {
         return static_cast<std::uint64_t>(std::lround(value * perUnit));
     };
-    return steps(radius, 256) << 32 | steps(rim, kRimSteps);
+    const auto packed = [](Color color) {
+        const Rgba rgba = Rgba::from(color);
+        return std::uint64_t{rgba.r} << 24 | std::uint64_t{rgba.g} << 16 | std::uint64_t{rgba.b} << 8 |
+               rgba.a;
+    };
+    return {steps(radius, 256) << 32 | steps(rim, kRimSteps), packed(rimColor) << 32 | packed(fillColor)};
 }

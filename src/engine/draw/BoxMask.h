@@ -1,17 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "engine/draw/Bitmap.h"
 
-/// A white rounded square with soft edges, or only its rim, to be cut into nine and stretched over a box of
-/// any size. A software rasteriser pays dearly for the many thin triangles of a box's curved and feathered
-/// edges; nine quads of a small picture cost it next to nothing beyond their area.
+/// A rounded square with soft edges, to be cut into nine and stretched over a box of any size. A software
+/// rasteriser pays dearly for the many thin triangles of a box's curved and feathered edges; nine quads of a
+/// small picture cost it next to nothing beyond their area. Masks are white and take their colours from the
+/// vertices; a plain box with a rim has both colours in one picture, so that its rim is painted only once.
 struct BoxMask {
     /// In the mask's pixels, rounded to the steps that `fitting` takes.
     float radius = 0;
-    /// How wide the rim is; 0 fills the square.
+    /// How wide the rim is; 0 fills the whole square.
     float rim = 0;
+    Color rimColor;
+    /// Inside the rim: clear leaves only the rim.
+    Color fillColor;
 
     /// The mask nearest to a box with these in pixels, and how many of them one of its pixels stands for. A
     /// box that changes size steadily reuses a few masks, each stretched a little.
@@ -21,5 +26,5 @@ struct BoxMask {
     /// the rim's hole.
     int corner() const;
     Bitmap rasterise() const;
-    std::uint64_t key() const;
+    std::pair<std::uint64_t, std::uint64_t> key() const;
 };

@@ -85,8 +85,14 @@ private:
 
     void rectangle(const Rect& area, Color color);
     void quad(const Picture& picture, const Rect& area, Color top, Color bottom);
-    /// With a `rim`, only that much of its edge. `hollow` leaves out the middle.
-    void maskedBox(const Rect& area, float radius, float rim, Color top, Color bottom, bool hollow);
+    /// The colours that a box's mask holds: white, unless a plain box has both fill and rim in one.
+    struct Rim {
+        float width = 0;
+        Color color;
+        Color inside;
+    };
+    /// `top` and `bottom` tint the mask. `hollow` leaves out the middle.
+    void maskedBox(const Rect& area, float radius, const Rim& rim, Color top, Color bottom, bool hollow);
     /// Only the pieces of the picture's cover, its opaque ones unblended.
     void coveredQuad(const Picture& picture, const Rect& area, Color tint);
     void addQuad(const Rect& area, const Rect& uv, Color top, Color bottom);
