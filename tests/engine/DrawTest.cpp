@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/draw/Atlas.h"
 #include "engine/draw/AtlasPage.h"
 #include "engine/draw/Cover.h"
@@ -102,6 +104,54 @@ TEST_F(DrawListTest, MemoryStaysBoundedWhileNewGlyphsKeepComing) {
         paint();
         ASSERT_LE(atlas.pixelCount(), 2 * onePage);
     }
+}
+
+/// Where everything of a draw list lies: on which page, by the order in which pages first appear, and where.
+struct Layout {
+    std::vector<std::size_t> batchPages;
+    std::vector<Vec2> uvs;
+    /// For each page, where each of its pictures went and how large it is.
+    std::vector<std::vector<std::array<int, 4>>> places;
+
+    explicit Layout(const DrawList& list) {
+        std::vector<const AtlasPage*> pages;
+        for (const DrawList::Batch& batch : list.batches) {
+            const auto page = std::ranges::find(pages, batch.page);
+            batchPages.push_back(page - pages.begin());
+            if (page == pages.end()) pages.push_back(batch.page);
+        }
+        for (const DrawList::Vertex& vertex : list.vertices) uvs.push_back(vertex.uv);
+        for (const AtlasPage* page : pages) {
+            auto& onPage = places.emplace_back();
+            for (const auto& [x, y, bitmap] : page->patches)
+                onPage.push_back({x, y, bitmap.width, bitmap.height});
+        }
+    }
+
+    bool operator==(const Layout&) const = default;
+};
+
+TEST_F(DrawListTest, SpritesMadeTogetherLandWhereTheyWouldHaveLandedAndAreMadeOnce) {
+    // Large pictures with pages of their own, small ones and a flag on a shared page, and glyphs among them.
+    addSprite("icon-coin");
+    world().addNode("Before").add<Text>("Spin");
+    for (const char* name :
+         {"wheel-disc", "rays", "icon-diamond", "tower", "Country flag/VN", "icon-skull"}) {
+        addSprite(name, {40, 0});
+        world().addNode("After").at({0, 40}).add<Text>(name);
+    }
+    Atlas together(4);
+    Atlas alone(1);
+    Painter(together, list).scene();
+    const Layout made(list);
+    DrawList aloneList;
+    Painter(alone, aloneList).scene();
+
+    EXPECT_EQ(made, Layout(aloneList));
+    EXPECT_EQ(together.rasterisedCount(), alone.rasterisedCount());
+    Painter(together, list).scene();
+    EXPECT_EQ(Layout(list).uvs, made.uvs);
+    EXPECT_EQ(together.rasterisedCount(), alone.rasterisedCount()) << "nothing is made again";
 }
 
 TEST(AtlasPageTest, PicturesOfManySizesFillMostOfAPageWithoutOverlapping) {

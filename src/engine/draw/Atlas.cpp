@@ -1,7 +1,10 @@
 #include "engine/draw/Atlas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
+#include "engine/base/Parallel.h"
 #include "engine/draw/SpriteSource.h"
 
 namespace {
@@ -22,6 +25,9 @@ constexpr int kNarrowestBackdrop = 330;
 /// Small sprites are rasterised finer than the screen, which keeps them crisp when turned or between pixels.
 constexpr float kOversampling = 1.4f;
 constexpr float kLongestOversampledUnits = 200;
+
+/// Threads that rasterise a frame's new sprites together. More would mostly wait for the largest picture.
+constexpr unsigned kMostThreads = 4;
 
 /// The screen's density is followed in eighths of a doubling: dragging a window's edge seldom starts afresh.
 float steppedDensity(float pixelsPerUnit) {
@@ -52,7 +58,24 @@ Rect uvOf(const AtlasPage& page, const Rect& pixels) {
     return {Vec2{pixels.min.x, pixels.max.y} * texel, Vec2{pixels.max.x, pixels.min.y} * texel};
 }
 
+bool isBackdrop(const Bitmap& bitmap) {
+    return bitmap.width >= kNarrowestBackdrop && bitmap.isOpaque();
+}
+
+/// What a picture is drawn with while it is not made yet.
+const Picture& blank() {
+    static const Picture kBlank;
+    return kBlank;
+}
+
+/// The image library sets up state of its own as it loads a PNG, so those are loaded on the calling thread.
+bool isSafeOnAnyThread(const SpriteSource& source) {
+    return source.file.extension() == ".svg";
+}
+
 }  // namespace
+
+Atlas::Atlas(unsigned threads) : threads_(std::clamp(threads, 1u, kMostThreads)) {}
 
 void Atlas::beginFrame(float pixelsPerUnit) {
     ++frame_;
@@ -67,22 +90,22 @@ void Atlas::beginFrame(float pixelsPerUnit) {
         dropSharedPages();  // Mostly the leavings of earlier scenes: what is still drawn comes back.
     }
     dropIdleOwnPages();
+    noted_.clear();
 }
 
 const Picture& Atlas::sprite(const SpriteSource& source, float scale) {
-    const int exponent = sizeClass(scale);
-    Picture& picture = sprites_[{&source, exponent}];
+    const SpriteKey key{&source, sizeClass(scale)};
+    Picture& picture = sprites_[key];
     if (!picture.page) {
-        const float side = std::max(source.bounds.width(), source.bounds.height());
-        float enlargement = std::exp2(exponent / 2.f);
-        if (side * enlargement <= kLongestOversampledUnits) enlargement *= kOversampling;
-        const auto [bitmap, extent] =
-            source.rasterise(std::min(density_ * source.density * enlargement, kLongestSide / side));
-        picture = store(bitmap, extent);
-        const Vec2 perPixel{1 / extent.x, 1 / extent.y};
+        if (noting_) {
+            noted_.try_emplace(key);
+            behind_ = true;
+            return blank();
+        }
+        Prepared prepared = takePreparedSprite(key);
+        const Vec2 perPixel{1 / prepared.extent.x, 1 / prepared.extent.y};
+        picture = store(std::move(prepared));
         picture.area = {picture.area.min * perPixel, picture.area.max * perPixel};
-        if (!picture.page->isShared() && !picture.page->isOpaque())
-            picture.cover = Cover::of(bitmap, extent, picture.area);
     }
     picture.page->lastDrawnFrame = frame_;
     return picture;
@@ -95,9 +118,12 @@ const Picture& Atlas::glyph(Glyph glyph, GlyphSize size) {
                               sixteenths(size.shift);
     Picture& picture = glyphs_[key];
     if (!picture.page) {
-        const auto [bitmap, corner] = fonts().rasterise(glyph, size.em, size.stroke, size.shift);
-        picture = store(bitmap, Vec2(bitmap.width, bitmap.height));
+        if (behind_) return blank();
+        auto [bitmap, corner] = fonts().rasterise(glyph, size.em, size.stroke, size.shift);
+        ++rasterisedCount_;
         const Vec2 lowerLeft = corner - Vec2(0, bitmap.height);
+        const Vec2 extent(bitmap.width, bitmap.height);
+        picture = store(prepare(std::move(bitmap), extent));
         picture.area = {picture.area.min + lowerLeft, picture.area.max + lowerLeft};
     }
     picture.page->lastDrawnFrame = frame_;
@@ -107,11 +133,49 @@ const Picture& Atlas::glyph(Glyph glyph, GlyphSize size) {
 const Picture& Atlas::boxMask(const BoxMask& mask) {
     Picture& picture = boxMasks_[mask.key()];
     if (!picture.page) {
-        const Bitmap bitmap = mask.rasterise();
-        picture = store(bitmap, Vec2(bitmap.width, bitmap.height));
+        if (behind_) return blank();
+        Bitmap bitmap = mask.rasterise();
+        ++rasterisedCount_;
+        const Vec2 extent(bitmap.width, bitmap.height);
+        picture = store(prepare(std::move(bitmap), extent));
     }
     picture.page->lastDrawnFrame = frame_;
     return picture;
+}
+
+void Atlas::startNoting() {
+    noting_ = threads_ > 1;
+}
+
+bool Atlas::makeNoted() {
+    noting_ = false;
+    behind_ = false;
+    using Entry = std::pair<const SpriteKey, std::optional<Prepared>>;
+    const auto prepare = [this](Entry& entry) {
+        try {
+            entry.second = prepareSprite(entry.first);
+        } catch (const std::exception&) {
+            // Left to be made when asked for, where its fault is reported as any other.
+        }
+    };
+    std::vector<Entry*> anyThread;
+    for (Entry& entry : noted_) {
+        if (isSafeOnAnyThread(*entry.first.first)) {
+            anyThread.push_back(&entry);
+        } else {
+            prepare(entry);
+        }
+    }
+    // The largest first, so that no thread is left with a large one at the end.
+    const auto pixels = [this](const Entry* entry) {
+        const Rect& bounds = entry->first.first->bounds;
+        return bounds.width() * bounds.height() * std::pow(pixelsPerUnitFor(entry->first), 2.f);
+    };
+    std::ranges::sort(anyThread, std::greater{}, pixels);
+    forEachAtOnce(anyThread.size(), threads_, [&](std::size_t index) { prepare(*anyThread[index]); });
+    rasterisedCount_ += static_cast<int>(
+        std::ranges::count_if(noted_, [](const auto& entry) { return entry.second.has_value(); }));
+    return !noted_.empty();
 }
 
 AtlasPage& Atlas::anySharedPage() {
@@ -144,25 +208,67 @@ void Atlas::dropIdleOwnPages() {
     });
 }
 
-Picture Atlas::store(const Bitmap& bitmap, Vec2 extent) {
-    ++rasterisedCount_;
-    const Rect whole{{}, extent};
-    if (bitmap.width >= kNarrowestBackdrop && bitmap.isOpaque()) {
-        AtlasPage& page = ownPages_.emplace_back(bitmap, true);
-        return {&page, uvOf(page, whole), whole};
-    }
+Rect Atlas::Prepared::area() const {
     // Reaching to the middle of the clear border lets the edge fade out, and never samples a neighbour.
-    const auto [page, corner] = place(bitmap.padded());
+    const Rect whole{{}, extent};
+    return backdrop ? whole : whole.grown(0.5f);
+}
+
+float Atlas::pixelsPerUnitFor(const SpriteKey& key) const {
+    const auto& [source, exponent] = key;
+    const float side = std::max(source->bounds.width(), source->bounds.height());
+    float enlargement = std::exp2(exponent / 2.f);
+    if (side * enlargement <= kLongestOversampledUnits) enlargement *= kOversampling;
+    return std::min(density_ * source->density * enlargement, kLongestSide / side);
+}
+
+bool Atlas::needsOwnPage(const Bitmap& bitmap) const {
+    return std::max(bitmap.width, bitmap.height) > pageSideFor(density_) * kLongestSharedSide;
+}
+
+Atlas::Prepared Atlas::prepare(Bitmap bitmap, Vec2 extent) {
+    if (isBackdrop(bitmap)) return {std::move(bitmap), extent, true};
+    return {bitmap.padded(), extent};
+}
+
+Atlas::Prepared Atlas::prepareSprite(const SpriteKey& key) const {
+    SpriteSource::Raster raster = key.first->rasterise(pixelsPerUnitFor(key));
+    if (isBackdrop(raster.bitmap)) return prepare(std::move(raster.bitmap), raster.extent);
+    Prepared prepared{raster.bitmap.padded(), raster.extent};
+    if (needsOwnPage(prepared.bitmap)) {
+        const Vec2 perPixel{1 / prepared.extent.x, 1 / prepared.extent.y};
+        const Rect area = prepared.area();
+        prepared.cover =
+            Cover::of(raster.bitmap, prepared.extent, {area.min * perPixel, area.max * perPixel});
+    }
+    return prepared;
+}
+
+Atlas::Prepared Atlas::takePreparedSprite(const SpriteKey& key) {
+    if (const auto made = noted_.find(key); made != noted_.end() && made->second) {
+        Prepared prepared = std::move(*made->second);
+        noted_.erase(made);
+        return prepared;
+    }
+    ++rasterisedCount_;
+    return prepareSprite(key);
+}
+
+Picture Atlas::store(Prepared prepared) {
+    const Rect area = prepared.area();
+    if (prepared.backdrop) {
+        AtlasPage& page = ownPages_.emplace_back(std::move(prepared.bitmap), true);
+        return {&page, uvOf(page, area), area};
+    }
+    const auto [page, corner] = place(std::move(prepared.bitmap));
     const Vec2 inner = corner + Vec2{1, 1};
-    return {page, uvOf(*page, Rect{inner, inner + extent}.grown(0.5f)), whole.grown(0.5f)};
+    return {page, uvOf(*page, Rect{inner, inner + prepared.extent}.grown(0.5f)), area,
+            std::move(prepared.cover)};
 }
 
 std::pair<AtlasPage*, Vec2> Atlas::place(Bitmap bitmap) {
-    const int side = pageSideFor(density_);
-    if (std::max(bitmap.width, bitmap.height) > side * kLongestSharedSide) {
-        return {&ownPages_.emplace_back(std::move(bitmap), false), {}};
-    }
+    if (needsOwnPage(bitmap)) return {&ownPages_.emplace_back(std::move(bitmap), false), {}};
     if (const auto corner = anySharedPage().add(bitmap)) return {&sharedPages_.back(), *corner};
-    AtlasPage& page = sharedPages_.emplace_back(side);
+    AtlasPage& page = sharedPages_.emplace_back(pageSideFor(density_));
     return {&page, *page.add(bitmap)};
 }

@@ -2,6 +2,7 @@
 
 #include <list>
 #include <map>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/draw/AtlasPage.h"
@@ -26,6 +27,10 @@ struct Picture {
 /// Rasterises sprites and glyphs when they are first drawn at a size, and keeps them. Small pictures share a
 /// page, so that most of a frame is one batch; a large one has a page of its own. What is no longer drawn is
 /// dropped between frames, so pictures stay valid until the next `beginFrame`.
+///
+/// The new sprites of a frame can be rasterised on several threads at once: while noting, they are only
+/// noted, then made together, and placed when next asked for, in the order that they are asked for. So each
+/// lands where it would have landed had it been made on the spot.
 class Atlas {
 public:
     /// A glyph at one size: its em and stroke in pixels, and the fraction of a pixel that it is moved right.
@@ -35,6 +40,9 @@ public:
         float shift;
     };
 
+    /// With one thread, each sprite is made when it is first asked for.
+    explicit Atlas(unsigned threads = std::thread::hardware_concurrency());
+
     void beginFrame(float pixelsPerUnit);
 
     /// For drawing at `scale` times its natural size.
@@ -42,6 +50,15 @@ public:
     const Picture& glyph(Glyph glyph, GlyphSize size);
     /// Its `area` is in the mask's pixels, clear border included.
     const Picture& boxMask(const BoxMask& mask);
+
+    /// Until `makeNoted`, a sprite that is not made yet is noted instead, and from the first of them on,
+    /// every picture that would be made comes blank.
+    void startNoting();
+    /// Whether a picture came blank since `startNoting`: whatever was drawn with it must be drawn again.
+    bool isBehind() const { return behind_; }
+    /// Stops noting, and rasterises the noted sprites at once. False when there were none.
+    bool makeNoted();
+
     /// A shared page, for what needs only its white pixel.
     AtlasPage& anySharedPage();
 
@@ -50,12 +67,39 @@ public:
     std::size_t pixelCount() const;
 
 private:
+    using SpriteKey = std::pair<const SpriteSource*, int>;
+
+    /// A picture as it goes onto a page, with all that needs no page, which any thread may work out.
+    struct Prepared {
+        /// Inside its clear border, unless it is backdrop.
+        Bitmap bitmap;
+        /// The part of the bitmap that the picture spans, in pixels from the top left, border left out.
+        Vec2 extent;
+        /// Opaque and broad: on an unblended page of its own.
+        bool backdrop = false;
+        /// Only for a sprite on a page of its own.
+        Cover cover;
+
+        /// What the picture covers, border included, in pixels.
+        Rect area() const;
+    };
+
     void dropSharedPages();
     void dropIdleOwnPages();
-    /// `extent` is the part of the bitmap that the picture spans, in pixels from the top left.
-    Picture store(const Bitmap& bitmap, Vec2 extent);
+    float pixelsPerUnitFor(const SpriteKey& key) const;
+    bool needsOwnPage(const Bitmap& bitmap) const;
+    static Prepared prepare(Bitmap bitmap, Vec2 extent);
+    Prepared prepareSprite(const SpriteKey& key) const;
+    /// The noted one when it was made, and otherwise one made now.
+    Prepared takePreparedSprite(const SpriteKey& key);
+    Picture store(Prepared prepared);
     std::pair<AtlasPage*, Vec2> place(Bitmap bitmap);
 
+    unsigned threads_;
+    bool noting_ = false;
+    bool behind_ = false;
+    /// Unset where it could not be made in advance.
+    std::map<SpriteKey, std::optional<Prepared>> noted_;
     float density_ = 0;
     std::uint64_t frame_ = 0;
     int rasterisedCount_ = 0;
@@ -63,7 +107,7 @@ private:
     std::optional<std::size_t> sharedPagesNeeded_;
     std::list<AtlasPage> sharedPages_;
     std::list<AtlasPage> ownPages_;
-    std::map<std::pair<const SpriteSource*, int>, Picture> sprites_;
+    std::map<SpriteKey, Picture> sprites_;
     std::unordered_map<std::uint64_t, Picture> glyphs_;
     std::map<std::pair<std::uint64_t, std::uint64_t>, Picture> boxMasks_;
 };

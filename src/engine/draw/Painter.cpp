@@ -68,7 +68,18 @@ Painter::Painter(Atlas& atlas, DrawList& list)
 }
 
 void Painter::scene() {
-    for (const Visible& visible : collectVisible()) {
+    const std::vector<Visible> visible = collectVisible();
+    atlas_.startNoting();
+    paint(visible);
+    // The sprites that first show in this frame are rasterised together, and then the frame is painted again.
+    if (atlas_.makeNoted()) {
+        list_.clear();
+        paint(visible);
+    }
+}
+
+void Painter::paint(std::span<const Visible> graphics) {
+    for (const Visible& visible : graphics) {
         if (visible.opacity * visible.graphic->color.a < kFaintest) continue;
         transform = visible.transform();
         view = visible.view;
@@ -228,6 +239,7 @@ void Painter::addQuad(const Rect& area, const Rect& uv, Color top, Color bottom)
 }
 
 void Painter::submit(AtlasPage* page, bool opaque) {
+    if (atlas_.isBehind()) return mesh_.clear();  // It is all painted again.
     if (crop) mesh_.keepInside(*crop);
     if (sweep) cutToSweep(mesh_, *sweep, pixel().x);
     if (!page) {

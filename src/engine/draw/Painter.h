@@ -14,6 +14,7 @@ class AtlasPage;
 struct BoxStyle;
 struct Glyph;
 struct Picture;
+struct Visible;
 
 /// One point along a ribbon.
 struct RibbonPoint {
@@ -82,6 +83,8 @@ private:
     /// The size of a pixel in the space in which shapes are given.
     Vec2 pixel() const;
     bool isUpright() const { return transform.xAxis.y == 0 && transform.yAxis.x == 0; }
+
+    void paint(std::span<const Visible> graphics);
 
     void rectangle(const Rect& area, Color color);
     void quad(const Picture& picture, const Rect& area, Color top, Color bottom);
