@@ -1,6 +1,7 @@
 #include "engine/draw/SpriteSource.h"
 
 #include <array>
+#include <cstddef>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -68,11 +69,20 @@ Surface loadSvg(const std::filesystem::path& file, int width) {
     return {stream ? IMG_LoadSizedSVG_RW(stream.get(), width, 0) : nullptr, SDL_FreeSurface};
 }
 
+/// A rasterised SVG comes in the bitmap's own format, and needs no converted copy.
 Bitmap toBitmap(SDL_Surface& surface) {
-    const Surface rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) throw std::bad_alloc();
-    Bitmap bitmap(rgba->w, rgba->h);
-    std::copy_n(static_cast<const Rgba*>(rgba->pixels), bitmap.pixels.size(), bitmap.pixels.begin());
+    Surface converted(nullptr, SDL_FreeSurface);
+    if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+        if (!converted) throw std::bad_alloc();
+    }
+    const SDL_Surface& rgba = converted ? *converted : surface;
+    Bitmap bitmap(rgba.w, rgba.h);
+    for (int y = 0; y < rgba.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Rgba*>(static_cast<const std::byte*>(rgba.pixels) + y * rgba.pitch);
+        std::copy_n(row, rgba.w, &bitmap.at(0, y));
+    }
     return bitmap;
 }
 
