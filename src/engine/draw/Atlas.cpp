@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/base/Parallel.h"
 #include "engine/draw/SpriteSource.h"
@@ -28,6 +31,8 @@ constexpr float kLongestOversampledUnits = 200;
 
 /// Threads that rasterise a frame's new sprites together. More would mostly wait for the largest picture.
 constexpr unsigned kMostThreads = 4;
+/// Smaller sprites take less time to make than to paint the frame again for: they are made when asked for.
+constexpr float kFewestPixelsToMakeTogether = 256 * 256;
 
 /// The screen's density is followed in eighths of a doubling: dragging a window's edge seldom starts afresh.
 float steppedDensity(float pixelsPerUnit) {
@@ -97,11 +102,12 @@ const Picture& Atlas::sprite(const SpriteSource& source, float scale) {
     const SpriteKey key{&source, sizeClass(scale)};
     Picture& picture = sprites_[key];
     if (!picture.page) {
-        if (noting_) {
+        if (noting_ && madePixels(key) >= kFewestPixelsToMakeTogether) {
             noted_.try_emplace(key);
             behind_ = true;
             return blank();
         }
+        if (behind_) return blank();
         Prepared prepared = takePreparedSprite(key);
         const Vec2 perPixel{1 / prepared.extent.x, 1 / prepared.extent.y};
         picture = store(std::move(prepared));
@@ -167,12 +173,14 @@ bool Atlas::makeNoted() {
         }
     }
     // The largest first, so that no thread is left with a large one at the end.
-    const auto pixels = [this](const Entry* entry) {
-        const Rect& bounds = entry->first.first->bounds;
-        return bounds.width() * bounds.height() * std::pow(pixelsPerUnitFor(entry->first), 2.f);
-    };
-    std::ranges::sort(anyThread, std::greater{}, pixels);
+    std::ranges::sort(anyThread, std::greater{},
+                      [this](const Entry* entry) { return madePixels(entry->first); });
     forEachAtOnce(anyThread.size(), threads_, [&](std::size_t index) { prepare(*anyThread[index]); });
+#ifdef __GLIBC__
+    // Each helper thread's memory pool keeps what was freed in it, the pictures of earlier scenes among them.
+    // Handing that back costs about a millisecond and keeps the game's footprint near that of one thread.
+    malloc_trim(0);
+#endif
     rasterisedCount_ += static_cast<int>(
         std::ranges::count_if(noted_, [](const auto& entry) { return entry.second.has_value(); }));
     return !noted_.empty();
@@ -212,6 +220,11 @@ Rect Atlas::Prepared::area() const {
     // Reaching to the middle of the clear border lets the edge fade out, and never samples a neighbour.
     const Rect whole{{}, extent};
     return backdrop ? whole : whole.grown(0.5f);
+}
+
+float Atlas::madePixels(const SpriteKey& key) const {
+    const Rect& bounds = key.first->bounds;
+    return bounds.width() * bounds.height() * std::pow(pixelsPerUnitFor(key), 2.f);
 }
 
 float Atlas::pixelsPerUnitFor(const SpriteKey& key) const {

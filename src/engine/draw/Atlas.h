@@ -28,7 +28,7 @@ struct Picture {
 /// page, so that most of a frame is one batch; a large one has a page of its own. What is no longer drawn is
 /// dropped between frames, so pictures stay valid until the next `beginFrame`.
 ///
-/// The new sprites of a frame can be rasterised on several threads at once: while noting, they are only
+/// The new large sprites of a frame can be rasterised on several threads at once: while noting, they are only
 /// noted, then made together, and placed when next asked for, in the order that they are asked for. So each
 /// lands where it would have landed had it been made on the spot.
 class Atlas {
@@ -51,8 +51,8 @@ public:
     /// Its `area` is in the mask's pixels, clear border included.
     const Picture& boxMask(const BoxMask& mask);
 
-    /// Until `makeNoted`, a sprite that is not made yet is noted instead, and from the first of them on,
-    /// every picture that would be made comes blank.
+    /// Until `makeNoted`, a large sprite that is not made yet is noted instead, and from the first of them
+    /// on, every picture that would be made comes blank.
     void startNoting();
     /// Whether a picture came blank since `startNoting`: whatever was drawn with it must be drawn again.
     bool isBehind() const { return behind_; }
@@ -87,6 +87,8 @@ private:
     void dropSharedPages();
     void dropIdleOwnPages();
     float pixelsPerUnitFor(const SpriteKey& key) const;
+    /// How many it will have when made.
+    float madePixels(const SpriteKey& key) const;
     bool needsOwnPage(const Bitmap& bitmap) const;
     static Prepared prepare(Bitmap bitmap, Vec2 extent);
     Prepared prepareSprite(const SpriteKey& key) const;
