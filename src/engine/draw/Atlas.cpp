@@ -126,10 +126,8 @@ const Picture& Atlas::glyph(Glyph glyph, GlyphSize size) {
     if (!picture.page) {
         if (behind_) return blank();
         auto [bitmap, corner] = fonts().rasterise(glyph, size.em, size.stroke, size.shift);
-        ++rasterisedCount_;
         const Vec2 lowerLeft = corner - Vec2(0, bitmap.height);
-        const Vec2 extent(bitmap.width, bitmap.height);
-        picture = store(prepare(std::move(bitmap), extent));
+        picture = storeMade(std::move(bitmap));
         picture.area = {picture.area.min + lowerLeft, picture.area.max + lowerLeft};
     }
     picture.page->lastDrawnFrame = frame_;
@@ -140,10 +138,7 @@ const Picture& Atlas::boxMask(const BoxMask& mask) {
     Picture& picture = boxMasks_[mask.key()];
     if (!picture.page) {
         if (behind_) return blank();
-        Bitmap bitmap = mask.rasterise();
-        ++rasterisedCount_;
-        const Vec2 extent(bitmap.width, bitmap.height);
-        picture = store(prepare(std::move(bitmap), extent));
+        picture = storeMade(mask.rasterise());
     }
     picture.page->lastDrawnFrame = frame_;
     return picture;
@@ -157,7 +152,7 @@ bool Atlas::makeNoted() {
     noting_ = false;
     behind_ = false;
     using Entry = std::pair<const SpriteKey, std::optional<Prepared>>;
-    const auto prepare = [this](Entry& entry) {
+    const auto make = [this](Entry& entry) {
         try {
             entry.second = prepareSprite(entry.first);
         } catch (const std::exception&) {
@@ -169,16 +164,17 @@ bool Atlas::makeNoted() {
         if (isSafeOnAnyThread(*entry.first.first)) {
             anyThread.push_back(&entry);
         } else {
-            prepare(entry);
+            make(entry);
         }
     }
     // The largest first, so that no thread is left with a large one at the end.
     std::ranges::sort(anyThread, std::greater{},
                       [this](const Entry* entry) { return madePixels(entry->first); });
-    forEachAtOnce(anyThread.size(), threads_, [&](std::size_t index) { prepare(*anyThread[index]); });
+    forEachAtOnce(anyThread.size(), threads_, [&](std::size_t index) { make(*anyThread[index]); });
 #ifdef __GLIBC__
-    // Each helper thread's memory pool keeps what was freed in it, the pictures of earlier scenes among them.
-    // Handing that back costs about a millisecond and keeps the game's footprint near that of one thread.
+    // Each rasterising thread's memory pool keeps what was freed in it, the pictures of earlier scenes among
+    // them. Handing that back costs about a millisecond and keeps the game's footprint near that of one
+    // thread.
     malloc_trim(0);
 #endif
     rasterisedCount_ += static_cast<int>(
@@ -265,6 +261,12 @@ Atlas::Prepared Atlas::takePreparedSprite(const SpriteKey& key) {
     }
     ++rasterisedCount_;
     return prepareSprite(key);
+}
+
+Picture Atlas::storeMade(Bitmap bitmap) {
+    ++rasterisedCount_;
+    const Vec2 extent(bitmap.width, bitmap.height);
+    return store(prepare(std::move(bitmap), extent));
 }
 
 Picture Atlas::store(Prepared prepared) {

@@ -95,6 +95,8 @@ private:
     /// The noted one when it was made, and otherwise one made now.
     Prepared takePreparedSprite(const SpriteKey& key);
     Picture store(Prepared prepared);
+    /// A bitmap just rasterised on this thread, the whole of it the picture.
+    Picture storeMade(Bitmap bitmap);
     std::pair<AtlasPage*, Vec2> place(Bitmap bitmap);
 
     unsigned threads_;

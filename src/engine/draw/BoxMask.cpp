@@ -61,8 +61,8 @@ int BoxMask::corner() const {
 Bitmap BoxMask::rasterise() const {
     const int side = 2 * corner() + kMiddle;
     const float half = side / 2.f;
-    const Color rimInk = premultiplied(rimColor);
-    const Color fillInk = premultiplied(fillColor);
+    const Color rimInk = premultiplied(tones.rim);
+    const Color fillInk = premultiplied(tones.fill);
     Bitmap bitmap(side, side);
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
@@ -87,5 +87,5 @@ std::pair<std::uint64_t, std::uint64_t> BoxMask::key() const {
         return std::uint64_t{rgba.r} << 24 | std::uint64_t{rgba.g} << 16 | std::uint64_t{rgba.b} << 8 |
                rgba.a;
     };
-    return {steps(radius, 256) << 32 | steps(rim, kRimSteps), packed(rimColor) << 32 | packed(fillColor)};
+    return {steps(radius, 256) << 32 | steps(rim, kRimSteps), packed(tones.rim) << 32 | packed(tones.fill)};
 }

@@ -14,9 +14,12 @@ struct BoxMask {
     float radius = 0;
     /// How wide the rim is; 0 fills the whole square.
     float rim = 0;
-    Color rimColor;
-    /// Inside the rim: clear leaves only the rim.
-    Color fillColor;
+    /// The rim's colour, and the fill's inside it: a clear fill leaves only the rim.
+    struct Tones {
+        Color rim;
+        Color fill;
+    };
+    Tones tones;
 
     /// The mask nearest to a box with these in pixels, and how many of them one of its pixels stands for. A
     /// box that changes size steadily reuses a few masks, each stretched a little.

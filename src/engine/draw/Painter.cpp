@@ -131,28 +131,27 @@ void Painter::box(const Rect& area, const BoxStyle& style, Color tint) {
     const bool rimmed = style.outlineWidth > 0 && style.outline.a > 0;
     const bool filled = style.top.a > 0 || style.bottom.a > 0;
     if (rimmed && filled && style.top == style.bottom) {
-        return maskedBox(shape, radius, {style.outlineWidth, style.outline, style.top}, fade, fade,
+        return maskedBox(shape, radius, style.outlineWidth, {style.outline, style.top}, fade, fade,
                          style.middleCovered);
     }
     if (filled) {
         // A rim wider than a pixel hides the fill's edge, which it covers halfway.
         const float under = rimmed && style.outlineWidth > unitsPerPixel ? style.outlineWidth / 2 : 0;
-        maskedBox(shape.grown(-under), radius - under, {}, style.top * fade, style.bottom * fade,
+        maskedBox(shape.grown(-under), radius - under, 0, {}, style.top * fade, style.bottom * fade,
                   style.middleCovered);
     }
     if (rimmed) {
-        maskedBox(shape, radius, {style.outlineWidth, Color{}, Color::clear()}, style.outline * fade,
+        maskedBox(shape, radius, style.outlineWidth, {Color{}, Color::clear()}, style.outline * fade,
                   style.outline * fade, true);
     }
 }
 
-void Painter::maskedBox(const Rect& area, float radius, const Rim& rim, Color top, Color bottom,
-                        bool hollow) {
+void Painter::maskedBox(const Rect& area, float radius, float rim, BoxMask::Tones tones, Color top,
+                        Color bottom, bool hollow) {
     const float unitsPerPixel = std::min(pixel().x, pixel().y);
     float stretch = 1;
-    BoxMask mask = BoxMask::fitting(radius / unitsPerPixel, rim.width / unitsPerPixel, stretch);
-    mask.rimColor = rim.color;
-    mask.fillColor = rim.inside;
+    BoxMask mask = BoxMask::fitting(radius / unitsPerPixel, rim / unitsPerPixel, stretch);
+    mask.tones = tones;
     const Picture& picture = atlas_.boxMask(mask);
     shapes::addMaskedBox(mesh_, area, {picture, mask.corner(), stretch * unitsPerPixel, hollow}, top, bottom);
     submit(picture.page);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/draw/BoxMask.h"
 #include "engine/draw/Mesh.h"
 #include "engine/draw/Sprite.h"
 #include "engine/math/Affine.h"
@@ -88,14 +89,10 @@ private:
 
     void rectangle(const Rect& area, Color color);
     void quad(const Picture& picture, const Rect& area, Color top, Color bottom);
-    /// The colours that a box's mask holds: white, unless a plain box has both fill and rim in one.
-    struct Rim {
-        float width = 0;
-        Color color;
-        Color inside;
-    };
-    /// `top` and `bottom` tint the mask. `hollow` leaves out the middle.
-    void maskedBox(const Rect& area, float radius, const Rim& rim, Color top, Color bottom, bool hollow);
+    /// With a `rim`, only that much of its edge, unless the mask's `tones` fill it too. `top` and `bottom`
+    /// tint the mask; `hollow` leaves out the middle.
+    void maskedBox(const Rect& area, float radius, float rim, BoxMask::Tones tones, Color top, Color bottom,
+                   bool hollow);
     /// Only the pieces of the picture's cover, its opaque ones unblended.
     void coveredQuad(const Picture& picture, const Rect& area, Color tint);
     void addQuad(const Rect& area, const Rect& uv, Color top, Color bottom);

@@ -70,6 +70,41 @@ Color blend(Color from, Color to, float t) {
     return alpha > 0 ? mix(from, to, to.a * t / alpha).withAlpha(alpha) : from;
 }
 
+constexpr std::size_t kGridLines = 4;
+
+/// The lines of a grid of nine along each axis: where they lie, and where on the page.
+struct GridLines {
+    std::array<Vec2, kGridLines> places;
+    std::array<Vec2, kGridLines> uvs;
+};
+
+struct VerticalShade {
+    Color bottom;
+    Color top;
+};
+
+/// Lays out the grid's vertices, shaded from the area's lower edge to its upper one, and fills its cells,
+/// the middle one unless `hollow`.
+void addGrid(Mesh& mesh, const GridLines& lines, const Rect& area, VerticalShade shade, bool hollow) {
+    const auto& [places, uvs] = lines;
+    const int first = mesh.vertexCount();
+    for (std::size_t row = 0; row < kGridLines; ++row) {
+        const Color color =
+            mix(shade.bottom, shade.top, clamp01((places[row].y - area.min.y) / area.height()));
+        for (std::size_t column = 0; column < kGridLines; ++column)
+            mesh.vertices.push_back({{places[column].x, places[row].y}, color, {uvs[column].x, uvs[row].y}});
+    }
+    constexpr int kRow = kGridLines;
+    for (int row = 0; row + 1 < kRow; ++row) {
+        for (int column = 0; column + 1 < kRow; ++column) {
+            if (hollow && row == 1 && column == 1) continue;
+            const int corner = first + row * kRow + column;
+            mesh.indices.insert(mesh.indices.end(), {corner, corner + 1, corner + kRow + 1, corner,
+                                                     corner + kRow + 1, corner + kRow});
+        }
+    }
+}
+
 }  // namespace
 
 void shapes::addBox(Mesh& mesh, Rect area, const BoxStyle& style, Vec2 pixel) {
@@ -99,10 +134,9 @@ void shapes::addBox(Mesh& mesh, Rect area, const BoxStyle& style, Vec2 pixel) {
 }
 
 void shapes::addMaskedBox(Mesh& mesh, const Rect& area, const MaskedBox& mask, Color top, Color bottom) {
-    constexpr int kLines = 4;
     const float side = 2.f * static_cast<float>(mask.corner) + 2;
-    std::array<Vec2, kLines> places;
-    std::array<Vec2, kLines> uvs;
+    std::array<Vec2, kGridLines> places;
+    std::array<Vec2, kGridLines> uvs;
     for (const int axis : {0, 1}) {
         const float squeeze = std::min(area.size()[axis] / (2 * mask.corner * mask.maskPixel), 1.f);
         const float corner = mask.corner * mask.maskPixel * squeeze;
@@ -111,26 +145,13 @@ void shapes::addMaskedBox(Mesh& mesh, const Rect& area, const MaskedBox& mask, C
                                 area.max[axis] + border};
         // In the mask's pixels, from the far edge of its clear border.
         const std::array inMask{0.f, mask.corner + 0.5f, side - mask.corner + 0.5f, side + 1};
-        for (int line = 0; line < kLines; ++line) {
+        for (std::size_t line = 0; line < kGridLines; ++line) {
             places[line][axis] = inArea[line];
             uvs[line][axis] =
                 mix(mask.picture.uv.min[axis], mask.picture.uv.max[axis], inMask[line] / (side + 1));
         }
     }
-    const int first = mesh.vertexCount();
-    for (int row = 0; row < kLines; ++row) {
-        const Color color = mix(bottom, top, clamp01((places[row].y - area.min.y) / area.height()));
-        for (int column = 0; column < kLines; ++column)
-            mesh.vertices.push_back({{places[column].x, places[row].y}, color, {uvs[column].x, uvs[row].y}});
-    }
-    for (int row = 0; row + 1 < kLines; ++row) {
-        for (int column = 0; column + 1 < kLines; ++column) {
-            if (mask.hollow && row == 1 && column == 1) continue;
-            const int corner = first + row * kLines + column;
-            mesh.indices.insert(mesh.indices.end(), {corner, corner + 1, corner + kLines + 1, corner,
-                                                     corner + kLines + 1, corner + kLines});
-        }
-    }
+    addGrid(mesh, {places, uvs}, area, {bottom, top}, mask.hollow);
 }
 
 void shapes::addSliced(Mesh& mesh, const Rect& area, const SpriteSource& source, const Picture& picture,
@@ -139,8 +160,8 @@ void shapes::addSliced(Mesh& mesh, const Rect& area, const SpriteSource& source,
     const Vec2 natural = source.bounds.size();
 
     // The four lines of the grid along each axis, in the area and on the page.
-    std::array<Vec2, 4> places;
-    std::array<Vec2, 4> uvs;
+    std::array<Vec2, kGridLines> places;
+    std::array<Vec2, kGridLines> uvs;
     for (const int axis : {0, 1}) {
         const float squeeze = std::min(area.size()[axis] / (low + high)[axis], 1.f);
         const float margin = -picture.area.min[axis] * natural[axis];
@@ -153,10 +174,5 @@ void shapes::addSliced(Mesh& mesh, const Rect& area, const SpriteSource& source,
             uvs[line][axis] = mix(picture.uv.min[axis], picture.uv.max[axis], along);
         }
     }
-    for (std::size_t row = 0; row < places.size(); ++row) {
-        for (std::size_t column = 0; column < places.size(); ++column) {
-            mesh.vertices.push_back({{places[column].x, places[row].y}, tint, {uvs[column].x, uvs[row].y}});
-        }
-        if (row > 0) mesh.bridgeLast(places.size(), false);
-    }
+    addGrid(mesh, {places, uvs}, area, {tint, tint}, false);
 }
