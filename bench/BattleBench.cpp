@@ -80,7 +80,7 @@ private:
         if (paint_) Painter(atlas_, list_).scene();
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        mostDrawCalls = std::max(mostDrawCalls, static_cast<int>(list_.batches.size()));
+        mostDrawCalls = std::max(mostDrawCalls, static_cast<int>(list_.batches().size()));
     }
 
     Playtest& game_;

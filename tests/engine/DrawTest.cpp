@@ -54,21 +54,60 @@ TEST_F(DrawListTest, MissingAssetsStopTheEngine) {
         testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("missing")));
 }
 
-TEST_F(DrawListTest, TheSkyIsUnblendedAndAllSmallThingsShareOneBatch) {
+TEST_F(DrawListTest, TheSkyIsUnblendedAndThingsThatLieApartShareBatches) {
     addSprite("backdrop-sky");
-    for (const char* icon : {"icon-coin", "icon-diamond", "icon-skull"}) {
-        Node& card = world().addNode("Card").sized({30, 30});
+    // Each card's box is read texel for texel, and its icon filtered: drawn in order, every card would take
+    // two batches, and its small name a third.
+    float left = -360;
+    for (const char* icon : {"icon-coin", "icon-diamond", "icon-skull", "icon-coin", "icon-diamond"}) {
+        Node& card = world().addNode("Card").at({left += 120, 0}).sized({100, 100});
         card.add<Mask>();
         card.add<RoundedBox>(BoxStyle{.radius = 8});
         card.addChild("Icon").add<Image>(icon, Image::Fit::Natural);
-        card.addChild("Name").add<Text>(icon);
+        card.addChild("Name").add<Text>("Card");
     }
     addSprite("backdrop-far", {0, -2000});
     paint();
 
-    ASSERT_EQ(list.batches.size(), 2u);
-    EXPECT_FALSE(list.batches[0].blended);
-    EXPECT_TRUE(list.batches[1].blended);
+    const std::span<const DrawList::Batch> batches = list.batches();
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_FALSE(batches[0].blended);
+    EXPECT_EQ(batches[1].sampling, Sampling::Exact) << "the boxes";
+    EXPECT_EQ(batches[2].sampling, Sampling::Filtered) << "the icons, and the names over them";
+}
+
+TEST_F(DrawListTest, ADrawNeverPassesWhatItOverlaps) {
+    const auto square = [](float left, float side = 100) {
+        Mesh mesh;
+        for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
+            mesh.vertices.push_back({corner * side + Vec2{left, 0}, kWhite, {}});
+        mesh.fillLast(4);
+        return mesh;
+    };
+    AtlasPage page(64);
+    list.clear({1000, 1000});
+    list.add(square(0), &page, true, Sampling::Exact);
+    list.add(square(50), &page, true, Sampling::Filtered);    // over the first
+    list.add(square(500), &page, true, Sampling::Exact);      // apart: joins the first
+    list.add(square(100), &page, true, Sampling::Either);     // plain colour over the second: joins it
+    list.add(square(520), &page, true, Sampling::Filtered);   // over the third: joins the batch after it
+    list.add(square(530, 20), &page, true, Sampling::Exact);  // too small to be worth a batch of its own
+    list.add(square(120), &page, true, Sampling::Exact);      // over the second: cannot join the first
+
+    const std::span<const DrawList::Batch> batches = list.batches();
+    ASSERT_EQ(batches.size(), 3u);
+    const auto lefts = [&](std::size_t batch) {
+        std::vector<float> found;
+        for (std::size_t i = 0; i < batches[batch].vertices.size(); i += 4)
+            found.push_back(batches[batch].vertices[i].position.x);
+        return found;
+    };
+    EXPECT_THAT(lefts(0), testing::ElementsAre(0, 500));
+    EXPECT_THAT(lefts(1), testing::ElementsAre(50, 100, 520, 530));
+    EXPECT_THAT(lefts(2), testing::ElementsAre(120));
+    EXPECT_EQ(batches[0].sampling, Sampling::Exact);
+    EXPECT_EQ(batches[1].sampling, Sampling::Filtered);
+    EXPECT_EQ(batches[1].indices.back(), 15) << "indices count from the batch's own first vertex";
 }
 
 TEST_F(DrawListTest, APopMakesFewCopiesAndAResizeSharperOnes) {
@@ -115,12 +154,12 @@ struct Layout {
 
     explicit Layout(const DrawList& list) {
         std::vector<const AtlasPage*> pages;
-        for (const DrawList::Batch& batch : list.batches) {
+        for (const DrawList::Batch& batch : list.batches()) {
             const auto page = std::ranges::find(pages, batch.page);
             batchPages.push_back(page - pages.begin());
             if (page == pages.end()) pages.push_back(batch.page);
+            for (const DrawList::Vertex& vertex : batch.vertices) uvs.push_back(vertex.uv);
         }
-        for (const DrawList::Vertex& vertex : list.vertices) uvs.push_back(vertex.uv);
         for (const AtlasPage* page : pages) {
             auto& onPage = places.emplace_back();
             for (const auto& [x, y, bitmap] : page->patches)
@@ -233,11 +272,11 @@ protected:
 };
 
 TEST_F(PixelTest, ABoxHasItsOutlineRoundCornersAndASoftEdge) {
-    world()
-        .addNode("Box")
-        .at({0.25f, 0})
-        .sized({100, 60})
-        .add<RoundedBox>(BoxStyle{kRed, kRed, 20, kBlue, 4});
+    // Scaled, the box is filtered, and its edge falls where its size says, between two pixels; the box at
+    // rest after it, on the same page, is read texel for texel.
+    Node& box = world().addNode("Box").at({0.25f, 0}).sized({80, 48});
+    box.setScale(1.25f);
+    box.add<RoundedBox>(BoxStyle{kRed, kRed, 16, kBlue, 3.2f});
     world().addNode("Shaded").at({150, 0}).sized({100, 60}).add<RoundedBox>(
         BoxStyle{kRed, kWhite, 20, kBlue, 4});
     shoot();

@@ -11,6 +11,9 @@ namespace {
 
 /// The view that the backdrop's pictures fill.
 constexpr Vec2 kPaintedSize{1100, 620};
+/// The sun is a picture of its own, sharper than the soft sky around it.
+constexpr Vec2 kSunPlace{100, -47};
+constexpr Vec2 kMenuSunPlace{0, -10};
 
 /// Enlarges the backdrop for a window of a shape that it was not painted for.
 class CoverView : public Component {
@@ -71,6 +74,7 @@ void addBackdrop(Node& root, Scenery scenery) {
     const std::string variant = scenery == Scenery::Menu ? "-menu" : "";
     Node& back = painting(root, "Backdrop", Sheet::Backdrop);
     picture(back, "Sky", "backdrop-sky" + variant);
+    picture(back, "Sun", "backdrop-sun").at(scenery == Scenery::Menu ? kMenuSunPlace : kSunPlace);
     for (const Drifter& drifter : kDrifters) {
         picture(back, "Cloud", drifter.sprite)
             .at(drifter.start)

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/draw/AtlasPage.h"
 #include "engine/draw/Mesh.h"
+
+/// How a draw reads its page. A software rasteriser pays at every pixel for blending four texels, which
+/// only a picture that is stretched, squeezed or turned needs: one shown upright at its own size looks the
+/// same read texel for texel. Plain colour reads the same either way.
+enum class Sampling : std::uint8_t { Either, Exact, Filtered };
 
 /// A frame's triangles, in pixels, ready for the renderer.
 class DrawList {
@@ -14,21 +22,44 @@ public:
         Vec2 uv;
     };
 
-    /// One draw call. Its indices count from its own first vertex.
-    struct Batch {
-        AtlasPage* page;
-        bool blended;
-        int firstVertex;
-        int firstIndex;
-        int vertexCount = 0;
-        int indexCount = 0;
+    /// The cells of a grid of 32 x 32 over the window that something touches, a row to a word.
+    struct Footprint {
+        std::array<std::uint32_t, 32> rows{};
+
+        bool overlaps(const Footprint& other) const;
+        void add(const Footprint& other);
     };
 
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
-    std::vector<Batch> batches;
+    /// One draw call. Its indices count from its own first vertex.
+    struct Batch {
+        AtlasPage* page = nullptr;
+        bool blended = false;
+        Sampling sampling = Sampling::Either;
+        /// What it draws texel for texel, in pixels.
+        float exactArea = 0;
+        Footprint footprint;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+    };
 
-    void clear();
-    /// Joins the last batch where it can.
-    void add(const Mesh& mesh, AtlasPage* page, bool blended);
+    /// In the order in which they are drawn.
+    std::span<const Batch> batches() const { return {batches_.data(), count_}; }
+
+    /// Starts a frame for a window of that many pixels.
+    void clear(Vec2 windowPixels);
+    /// Joins the earliest batch of its page that draws alike and that it can be drawn with: later batches
+    /// draw nothing where it lies. So pictures of one page that lie apart are drawn at once, whatever lies
+    /// between. Where none draws alike, a small area is filtered rather than take a draw call of its own.
+    void add(const Mesh& mesh, AtlasPage* page, bool blended, Sampling sampling);
+
+private:
+    Footprint footprintOf(const Mesh& mesh) const;
+    /// The batch to join, if any.
+    Batch* batchFor(const Footprint& footprint, AtlasPage* page, bool blended, Sampling sampling, float area);
+    Batch& newBatch(AtlasPage* page, bool blended, Sampling sampling);
+
+    /// Batches beyond `count_` are kept for their memory.
+    std::vector<Batch> batches_;
+    std::size_t count_ = 0;
+    Vec2 cellsPerPixel_;
 };

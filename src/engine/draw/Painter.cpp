@@ -15,6 +15,17 @@ constexpr float kFaintest = 0.5f / 255;
 constexpr float kLargestEm = 400;
 /// Rounder boxes are drawn as triangles, rather than keep large masks.
 constexpr float kLargestMaskedRadius = 128;
+/// A picture stretched or squeezed by less than this looks the same read texel for texel: a box mask is
+/// stretched by up to a sixteenth of a doubling, and the pictures follow the window in eighths of one.
+constexpr float kMostExactStretch = 0.05f;
+
+/// Art that asks for no more than this share of the screen's density, a sky, is soft all over: enlarged
+/// texel for texel it shows no step that a player would see.
+constexpr float kDensestSoftArt = 0.4f;
+
+bool isNearOne(float ratio) {
+    return std::abs(ratio - 1) <= kMostExactStretch;
+}
 
 /// The one scale at which to rasterise what is drawn at two. A picture that is stretched far along one axis
 /// (a beam) would shimmer along the other if it followed the larger.
@@ -63,7 +74,7 @@ Painter::Painter(Atlas& atlas, DrawList& list)
       pixelsPerUnit_(screen().pixelsPerUnit()),
       worldToPixels_(Affine::placing(screen().toPixel({}), 0, {pixelsPerUnit_, -pixelsPerUnit_})),
       visibleWorld_(screen().view()) {
-    list_.clear();
+    list_.clear(screen().pixelSize);
     atlas_.beginFrame(pixelsPerUnit_);
 }
 
@@ -73,7 +84,7 @@ void Painter::scene() {
     paint(visible);
     // The sprites that first show in this frame are rasterised together, and then the frame is painted again.
     if (atlas_.makeNoted()) {
-        list_.clear();
+        list_.clear(screen().pixelSize);
         paint(visible);
     }
 }
@@ -100,8 +111,10 @@ void Painter::sprite(const Sprite& sprite, const Rect& area, Color tint) {
     if (!sprite) return rectangle(area, tint);
     const Vec2 stretch{area.width() / sprite.bounds().width(), area.height() / sprite.bounds().height()};
     const Picture& picture = atlas_.sprite(*sprite.source(), rasterScale(scale() * stretch));
-    if (!picture.cover.pieces.empty()) return coveredQuad(picture, area, tint);
-    quad(picture, partOf(area, picture.area), tint, tint);
+    const Rect shown = partOf(area, picture.area);
+    const Sampling sampling = samplingOf(*sprite.source(), picture, shown);
+    if (!picture.cover.pieces.empty()) return coveredQuad(picture, area, tint, sampling);
+    quad(picture, shown, tint, tint, sampling);
 }
 
 void Painter::slicedSprite(const Sprite& sprite, const Rect& area, Color tint) {
@@ -109,7 +122,7 @@ void Painter::slicedSprite(const Sprite& sprite, const Rect& area, Color tint) {
     if (area.isEmpty() || !shows(area)) return;
     const Picture& picture = atlas_.sprite(*sprite.source(), rasterScale(scale()));
     shapes::addSliced(mesh_, area, *sprite.source(), picture, tint);
-    submit(picture.page);
+    submit(picture.page, Sampling::Filtered);
 }
 
 void Painter::box(const Rect& area, const BoxStyle& style, Color tint) {
@@ -125,7 +138,7 @@ void Painter::box(const Rect& area, const BoxStyle& style, Color tint) {
         const BoxStyle tinted{style.top * tint, style.bottom * tint, style.radius, style.outline * tint,
                               style.outlineWidth};
         shapes::addBox(mesh_, area, tinted, pixel);
-        return submit(nullptr);
+        return submit(nullptr, Sampling::Either);
     }
 
     const bool rimmed = style.outlineWidth > 0 && style.outline.a > 0;
@@ -154,14 +167,16 @@ void Painter::maskedBox(const Rect& area, float radius, float rim, BoxMask::Tone
     mask.tones = tones;
     const Picture& picture = atlas_.boxMask(mask);
     shapes::addMaskedBox(mesh_, area, {picture, mask.corner(), stretch * unitsPerPixel, hollow}, top, bottom);
-    submit(picture.page);
+    // The middles are plain, so only the corners' stretch counts.
+    const float maskPixel = stretch * unitsPerPixel;
+    const bool exact = isAtRest() && isNearOne(maskPixel / pixel().x) && isNearOne(maskPixel / pixel().y);
+    submit(picture.page, exact ? Sampling::Exact : Sampling::Filtered);
 }
 
 void Painter::glyph(Glyph glyph, Vec2 pen, float size, const GlyphPaint& paint) {
     if (size <= 0) return;
     const float naturalEm = size * pixelsPerUnit_;
-    const bool atRest = isUpright() && distance({transform.xAxis.x, transform.yAxis.y}, {1, 1}) < 0.001f &&
-                        naturalEm <= kLargestEm;
+    const bool atRest = isAtRest() && naturalEm <= kLargestEm;
     float em = naturalEm;
     float shift = 0;
     if (atRest) {
@@ -182,7 +197,8 @@ void Painter::glyph(Glyph glyph, Vec2 pen, float size, const GlyphPaint& paint) 
         return mix(paint.foot, paint.head, y / (em * Fonts::kCapitalHeight));
     };
     const Rect area{pen + picture.area.min * (size / em), pen + picture.area.max * (size / em)};
-    quad(picture, area, colorAt(picture.area.max.y), colorAt(picture.area.min.y));
+    quad(picture, area, colorAt(picture.area.max.y), colorAt(picture.area.min.y),
+         atRest ? Sampling::Exact : Sampling::Filtered);
 }
 
 void Painter::ribbon(std::span<const RibbonPoint> points, const Sprite& sprite, float repeatLength,
@@ -190,13 +206,13 @@ void Painter::ribbon(std::span<const RibbonPoint> points, const Sprite& sprite, 
     if (points.size() < 2 || !shows(transform.inverse().bounds(visibleWorld_))) return;
     if (!sprite) {
         shapes::addRibbon(mesh_, points, (pixel().x + pixel().y) / 2);
-        return submit(nullptr);
+        return submit(nullptr, Sampling::Either);
     }
     const float width = std::ranges::max(points, {}, &RibbonPoint::width).width;
     if (!(width > 0)) return;
     const Picture& picture = atlas_.sprite(*sprite.source(), scale().y * width / sprite.bounds().height());
     shapes::addPatternedRibbon(mesh_, points, picture, repeatLength, phase);
-    submit(picture.page);
+    submit(picture.page, Sampling::Filtered);
 }
 
 Vec2 Painter::pixel() const {
@@ -210,15 +226,25 @@ void Painter::rectangle(const Rect& area, Color color) {
     constexpr float kThin = 8;
     const bool broad = area.width() > kThin && area.height() > kThin;
     if (!broad || !isUpright()) return box(area, {color}, {});
-    quad({}, area, color, color);
+    quad({}, area, color, color, Sampling::Either);
 }
 
-void Painter::quad(const Picture& picture, const Rect& area, Color top, Color bottom) {
+Sampling Painter::samplingOf(const SpriteSource& source, const Picture& picture, const Rect& shown) const {
+    if (!picture.page) return Sampling::Either;
+    if (!isAtRest()) return Sampling::Filtered;
+    if (source.density <= kDensestSoftArt) return Sampling::Exact;
+    const Vec2 texels = picture.uv.size() * picture.page->size();
+    const Vec2 pixels = shown.size() * scale() * pixelsPerUnit_;
+    const bool exact = isNearOne(std::abs(pixels.x / texels.x)) && isNearOne(std::abs(pixels.y / texels.y));
+    return exact ? Sampling::Exact : Sampling::Filtered;
+}
+
+void Painter::quad(const Picture& picture, const Rect& area, Color top, Color bottom, Sampling sampling) {
     addQuad(area, picture.uv, top, bottom);
-    submit(picture.page);
+    submit(picture.page, sampling);
 }
 
-void Painter::coveredQuad(const Picture& picture, const Rect& area, Color tint) {
+void Painter::coveredQuad(const Picture& picture, const Rect& area, Color tint, Sampling sampling) {
     const Vec2 perFraction{1 / picture.area.width(), 1 / picture.area.height()};
     for (const bool opaque : {true, false}) {
         for (const Cover::Piece& piece : picture.cover.pieces) {
@@ -227,7 +253,7 @@ void Painter::coveredQuad(const Picture& picture, const Rect& area, Color tint) 
                                  (piece.area.max - picture.area.min) * perFraction};
             addQuad(partOf(area, piece.area), partOf(picture.uv, onPicture), tint, tint);
         }
-        submit(picture.page, opaque);
+        submit(picture.page, sampling, opaque);
     }
 }
 
@@ -237,12 +263,13 @@ void Painter::addQuad(const Rect& area, const Rect& uv, Color top, Color bottom)
     mesh_.fillLast(4);
 }
 
-void Painter::submit(AtlasPage* page, bool opaque) {
+void Painter::submit(AtlasPage* page, Sampling sampling, bool opaque) {
     if (atlas_.isBehind()) return mesh_.clear();  // It is all painted again.
     if (crop) mesh_.keepInside(*crop);
     if (sweep) cutToSweep(mesh_, *sweep, pixel().x);
     if (!page) {
-        AtlasPage* last = list_.batches.empty() ? nullptr : list_.batches.back().page;
+        sampling = Sampling::Either;
+        AtlasPage* last = list_.batches().empty() ? nullptr : list_.batches().back().page;
         page = last && last->isShared() ? last : &atlas_.anySharedPage();
         for (Mesh::Vertex& vertex : mesh_.vertices) vertex.uv = page->whiteSpot();
     }
@@ -255,6 +282,6 @@ void Painter::submit(AtlasPage* page, bool opaque) {
         blended |= vertex.color.a < 1;
     }
     if (clip) mesh_.keepInside(worldToPixels_.bounds(*clip));
-    list_.add(mesh_, page, blended);
+    list_.add(mesh_, page, blended, sampling);
     mesh_.clear();
 }

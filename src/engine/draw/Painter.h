@@ -4,13 +4,13 @@
 #include <span>
 
 #include "engine/draw/BoxMask.h"
+#include "engine/draw/DrawList.h"
 #include "engine/draw/Mesh.h"
 #include "engine/draw/Sprite.h"
 #include "engine/math/Affine.h"
 #include "engine/math/Color.h"
 
 class Atlas;
-class DrawList;
 class AtlasPage;
 struct BoxStyle;
 struct Glyph;
@@ -84,21 +84,28 @@ private:
     /// The size of a pixel in the space in which shapes are given.
     Vec2 pixel() const;
     bool isUpright() const { return transform.xAxis.y == 0 && transform.yAxis.x == 0; }
+    /// Upright, neither scaled nor mirrored. Read texel for texel, a picture keeps to whole pixels, which
+    /// shows only in one that grows or shrinks smoothly: that is filtered.
+    bool isAtRest() const {
+        return isUpright() && distance({transform.xAxis.x, transform.yAxis.y}, {1, 1}) < 0.001f;
+    }
 
     void paint(std::span<const Visible> graphics);
 
     void rectangle(const Rect& area, Color color);
-    void quad(const Picture& picture, const Rect& area, Color top, Color bottom);
+    /// Exact where the sprite's picture shows upright at its own size over `shown`, or is soft art.
+    Sampling samplingOf(const SpriteSource& source, const Picture& picture, const Rect& shown) const;
+    void quad(const Picture& picture, const Rect& area, Color top, Color bottom, Sampling sampling);
     /// With a `rim`, only that much of its edge, unless the mask's `tones` fill it too. `top` and `bottom`
     /// tint the mask; `hollow` leaves out the middle.
     void maskedBox(const Rect& area, float radius, float rim, BoxMask::Tones tones, Color top, Color bottom,
                    bool hollow);
     /// Only the pieces of the picture's cover, its opaque ones unblended.
-    void coveredQuad(const Picture& picture, const Rect& area, Color tint);
+    void coveredQuad(const Picture& picture, const Rect& area, Color tint, Sampling sampling);
     void addQuad(const Rect& area, const Rect& uv, Color top, Color bottom);
     /// Hands the mesh over to the draw list, and empties it. Without a page it is plain colour. What is
     /// `opaque` where it is drawn needs no blending, whatever the page.
-    void submit(AtlasPage* page, bool opaque = false);
+    void submit(AtlasPage* page, Sampling sampling, bool opaque = false);
 
     Atlas& atlas_;
     DrawList& list_;

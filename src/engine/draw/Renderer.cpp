@@ -82,22 +82,34 @@ Bitmap Renderer::readPixels() {
 
 void Renderer::render() {
     // Every upload comes first: one between two draws would make the device finish the earlier one.
-    for (const DrawList::Batch& batch : list_.batches) upload(*batch.page);
+    for (const DrawList::Batch& batch : list_.batches()) upload(*batch.page);
 
     const Rgba background = Rgba::from(kBackground);
     SDL_SetRenderDrawColor(device_.get(), background.r, background.g, background.b, background.a);
     SDL_RenderClear(device_.get());
-    for (const DrawList::Batch& batch : list_.batches) {
+    for (const DrawList::Batch& batch : list_.batches()) {
         SDL_Texture* texture = batch.page->texture.get();
         SDL_SetTextureBlendMode(texture, batch.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        const DrawList::Vertex& first = list_.vertices[batch.firstVertex];
+        sample(*texture, batch.sampling);
+        const DrawList::Vertex& first = batch.vertices.front();
         constexpr int kStride = sizeof first;
         SDL_RenderGeometryRaw(device_.get(), texture, &first.position.x, kStride,
                               reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
-                              batch.vertexCount, &list_.indices[batch.firstIndex], batch.indexCount,
-                              sizeof(int));
+                              static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                              static_cast<int>(batch.indices.size()), sizeof(int));
     }
     backBufferIsCurrent_ = true;
+}
+
+void Renderer::sample(SDL_Texture& texture, Sampling sampling) {
+    if (sampling == Sampling::Either) return;
+    const SDL_ScaleMode mode = sampling == Sampling::Exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode current{};
+    SDL_GetTextureScaleMode(&texture, &current);
+    if (current == mode) return;
+    // The device reads a texture's filter when it draws, not when a draw is queued.
+    SDL_RenderFlush(device_.get());
+    SDL_SetTextureScaleMode(&texture, mode);
 }
 
 void Renderer::upload(AtlasPage& page) {

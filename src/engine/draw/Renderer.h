@@ -6,6 +6,7 @@
 #include "engine/draw/DrawList.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Window;
 
 /// Paints the scene and hands the batches to a window's graphics device.
@@ -18,13 +19,14 @@ public:
 
     void drawScene();
     void present();
-    int drawCalls() const { return static_cast<int>(list_.batches.size()); }
+    int drawCalls() const { return static_cast<int>(list_.batches().size()); }
     /// The scene as it was last drawn.
     Bitmap readPixels();
 
 private:
     void render();
     void upload(AtlasPage& page);
+    void sample(SDL_Texture& texture, Sampling sampling);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> device_;
     bool onDisplay_;
