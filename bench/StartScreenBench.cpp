@@ -5,6 +5,8 @@
 #include "app/Game.h"
 #include "core/prefs/GuidePref.h"
 #include "core/scene/SceneManager.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/World.h"
 #include "menus/rewards/DailyRewardPref.h"
@@ -36,16 +38,23 @@ private:
     Window window_{{.offscreen = true}};
 };
 
-void showNothing() {
-    world().addScene("Empty", [](Node&) {});
-    world().loadScene("Empty");
+enum class Shown { Nothing, OneLayer, StartScreen };
+
+/// In place of the start screen. One blended layer over the whole window is the unit in which the cost of a
+/// frame can be told apart from the speed of the machine.
+void show(Shown shown) {
+    world().addScene("Instead", [shown](Node& root) {
+        if (shown == Shown::OneLayer)
+            root.addChild("Layer").sized(Screen::kDesignSize).add<Image>().color = Color{}.withAlpha(0.5f);
+    });
+    world().loadScene("Instead");
     world().runSceneLoad();
 }
 
 /// "cores" is the processor time of all threads, the graphics driver's among them, at 60 frames a second.
-void steadyFrame(benchmark::State& state, bool empty) {
+void steadyFrame(benchmark::State& state, Shown shown) {
     StartScreen screen;
-    if (empty) showNothing();
+    if (shown != Shown::StartScreen) show(shown);
     for (int frame = 0; frame < 2 * kFramesPerSecond; ++frame) screen.frame();
 
     int mostDrawCalls = 0;
@@ -58,13 +67,16 @@ void steadyFrame(benchmark::State& state, bool empty) {
     state.counters["cores"] = {seconds * kFramesPerSecond, benchmark::Counter::kAvgIterations};
     state.counters["drawCalls"] = mostDrawCalls;
 }
-BENCHMARK_CAPTURE(steadyFrame, emptyWindow, true)->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK_CAPTURE(steadyFrame, startScreen, false)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK_CAPTURE(steadyFrame, emptyWindow, Shown::Nothing)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK_CAPTURE(steadyFrame, oneLayer, Shown::OneLayer)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK_CAPTURE(steadyFrame, startScreen, Shown::StartScreen)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 
 void launchToFirstFrame(benchmark::State& state, bool empty) {
     for (auto _ : state) {
         std::optional<StartScreen> screen(std::in_place);
-        if (empty) showNothing();
+        if (empty) show(Shown::Nothing);
         screen->frame();
         state.PauseTiming();
         screen.reset();

@@ -102,8 +102,8 @@ void Renderer::render() {
 }
 
 void Renderer::sample(SDL_Texture& texture, Sampling sampling) {
-    if (sampling == Sampling::Either) return;
-    const SDL_ScaleMode mode = sampling == Sampling::Exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    // Plain colour is read texel for texel too: it is the cheaper way.
+    const SDL_ScaleMode mode = sampling == Sampling::Filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     SDL_ScaleMode current{};
     SDL_GetTextureScaleMode(&texture, &current);
     if (current == mode) return;
