@@ -89,7 +89,6 @@ TEST_F(DrawListTest, ADrawNeverPassesWhatItOverlaps) {
     list.add(square(0), &page, true, Sampling::Exact);
     list.add(square(50), &page, true, Sampling::Filtered);    // over the first
     list.add(square(500), &page, true, Sampling::Exact);      // apart: joins the first
-    list.add(square(100), &page, true, Sampling::Either);     // plain colour over the second: joins it
     list.add(square(520), &page, true, Sampling::Filtered);   // over the third: joins the batch after it
     list.add(square(530, 20), &page, true, Sampling::Exact);  // too small to be worth a batch of its own
     list.add(square(120), &page, true, Sampling::Exact);      // over the second: cannot join the first
@@ -103,11 +102,11 @@ TEST_F(DrawListTest, ADrawNeverPassesWhatItOverlaps) {
         return found;
     };
     EXPECT_THAT(lefts(0), testing::ElementsAre(0, 500));
-    EXPECT_THAT(lefts(1), testing::ElementsAre(50, 100, 520, 530));
+    EXPECT_THAT(lefts(1), testing::ElementsAre(50, 520, 530));
     EXPECT_THAT(lefts(2), testing::ElementsAre(120));
     EXPECT_EQ(batches[0].sampling, Sampling::Exact);
     EXPECT_EQ(batches[1].sampling, Sampling::Filtered);
-    EXPECT_EQ(batches[1].indices.back(), 15) << "indices count from the batch's own first vertex";
+    EXPECT_EQ(batches[1].indices.back(), 11) << "indices count from the batch's own first vertex";
 }
 
 TEST_F(DrawListTest, APopMakesFewCopiesAndAResizeSharperOnes) {

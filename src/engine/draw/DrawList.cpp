@@ -10,8 +10,7 @@ constexpr float kExactAreaWorthADrawCall = 8192;
 
 /// The pixels that would no longer be read texel for texel.
 float filteredByJoining(const DrawList::Batch& batch, Sampling sampling, float area) {
-    if (batch.sampling == sampling || batch.sampling == Sampling::Either || sampling == Sampling::Either)
-        return 0;
+    if (batch.sampling == sampling) return 0;
     return sampling == Sampling::Exact ? area : batch.exactArea;
 }
 
@@ -54,7 +53,7 @@ void DrawList::add(const Mesh& mesh, AtlasPage* page, bool blended, Sampling sam
     const float area = sampling == Sampling::Exact ? areaOf(mesh) : 0;
     Batch* joined = batchFor(footprint, page, blended, sampling, area);
     Batch& batch = joined ? *joined : newBatch(page, blended, sampling);
-    if (batch.sampling == Sampling::Either || sampling == Sampling::Filtered) batch.sampling = sampling;
+    if (sampling == Sampling::Filtered) batch.sampling = sampling;
     if (batch.sampling == Sampling::Exact) batch.exactArea += area;
     batch.footprint.add(footprint);
 

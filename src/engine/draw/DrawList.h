@@ -10,8 +10,8 @@
 
 /// How a draw reads its page. A software rasteriser pays at every pixel for blending four texels, which
 /// only a picture that is stretched, squeezed or turned needs: one shown upright at its own size looks the
-/// same read texel for texel. Plain colour reads the same either way.
-enum class Sampling : std::uint8_t { Either, Exact, Filtered };
+/// same read texel for texel, and so does plain colour.
+enum class Sampling : std::uint8_t { Exact, Filtered };
 
 /// A frame's triangles, in pixels, ready for the renderer.
 class DrawList {
@@ -34,7 +34,7 @@ public:
     struct Batch {
         AtlasPage* page = nullptr;
         bool blended = false;
-        Sampling sampling = Sampling::Either;
+        Sampling sampling = Sampling::Exact;
         /// What it draws texel for texel, in pixels.
         float exactArea = 0;
         Footprint footprint;

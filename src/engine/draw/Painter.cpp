@@ -138,7 +138,7 @@ void Painter::box(const Rect& area, const BoxStyle& style, Color tint) {
         const BoxStyle tinted{style.top * tint, style.bottom * tint, style.radius, style.outline * tint,
                               style.outlineWidth};
         shapes::addBox(mesh_, area, tinted, pixel);
-        return submit(nullptr, Sampling::Either);
+        return submit(nullptr, Sampling::Exact);
     }
 
     const bool rimmed = style.outlineWidth > 0 && style.outline.a > 0;
@@ -206,7 +206,7 @@ void Painter::ribbon(std::span<const RibbonPoint> points, const Sprite& sprite, 
     if (points.size() < 2 || !shows(transform.inverse().bounds(visibleWorld_))) return;
     if (!sprite) {
         shapes::addRibbon(mesh_, points, (pixel().x + pixel().y) / 2);
-        return submit(nullptr, Sampling::Either);
+        return submit(nullptr, Sampling::Exact);
     }
     const float width = std::ranges::max(points, {}, &RibbonPoint::width).width;
     if (!(width > 0)) return;
@@ -226,11 +226,11 @@ void Painter::rectangle(const Rect& area, Color color) {
     constexpr float kThin = 8;
     const bool broad = area.width() > kThin && area.height() > kThin;
     if (!broad || !isUpright()) return box(area, {color}, {});
-    quad({}, area, color, color, Sampling::Either);
+    quad({}, area, color, color, Sampling::Exact);
 }
 
 Sampling Painter::samplingOf(const SpriteSource& source, const Picture& picture, const Rect& shown) const {
-    if (!picture.page) return Sampling::Either;
+    if (!picture.page) return Sampling::Exact;
     if (!isAtRest()) return Sampling::Filtered;
     if (source.density <= kDensestSoftArt) return Sampling::Exact;
     const Vec2 texels = picture.uv.size() * picture.page->size();
@@ -268,7 +268,7 @@ void Painter::submit(AtlasPage* page, Sampling sampling, bool opaque) {
     if (crop) mesh_.keepInside(*crop);
     if (sweep) cutToSweep(mesh_, *sweep, pixel().x);
     if (!page) {
-        sampling = Sampling::Either;
+        sampling = Sampling::Exact;
         AtlasPage* last = list_.batches().empty() ? nullptr : list_.batches().back().page;
         page = last && last->isShared() ? last : &atlas_.anySharedPage();
         for (Mesh::Vertex& vertex : mesh_.vertices) vertex.uv = page->whiteSpot();

@@ -102,7 +102,6 @@ void Renderer::render() {
 }
 
 void Renderer::sample(SDL_Texture& texture, Sampling sampling) {
-    // Plain colour is read texel for texel too: it is the cheaper way.
     const SDL_ScaleMode mode = sampling == Sampling::Filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     SDL_ScaleMode current{};
     SDL_GetTextureScaleMode(&texture, &current);
