@@ -109,6 +109,44 @@ TEST_F(DrawListTest, ADrawNeverPassesWhatItOverlaps) {
     EXPECT_EQ(batches[1].indices.back(), 11) << "indices count from the batch's own first vertex";
 }
 
+TEST_F(DrawListTest, WhatAnOpaqueDrawHidesIsLeftOut) {
+    const auto quad = [](const Rect& area) {
+        Mesh mesh;
+        for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
+            mesh.vertices.push_back({area.pointAt(corner), kWhite, corner});
+        mesh.fillLast(4);
+        return mesh;
+    };
+    AtlasPage page(64);
+    list.clear({1000, 1000});
+    list.add(quad({{0, 0}, {400, 400}}), &page, true, Sampling::Exact);
+    list.add(quad({{150, 150}, {250, 250}}), &page, true, Sampling::Filtered);  // hidden whole
+    list.add(quad({{100, 100}, {300, 300}}), &page, false, Sampling::Exact);    // unblended, so it hides
+    const Rect band{{0, 500}, {400, 520}};
+    list.add(quad({{0, 450}, {400, 600}}), &page, true, Sampling::Exact);
+    AtlasPage otherPage(64);
+    list.add(quad({{0, 480}, {400, 540}}), &otherPage, true, Sampling::Exact, {&band, 1});
+    list.leaveOutHidden();
+
+    const std::span<const DrawList::Batch> batches = list.batches();
+    ASSERT_EQ(batches.size(), 3u) << "the batch of the hidden quad is gone";
+    float shown = 0;
+    for (std::size_t corner = 0; corner < batches[0].vertices.size(); corner += 4) {
+        const Rect piece{batches[0].vertices[corner].position, batches[0].vertices[corner + 2].position};
+        shown += piece.width() * piece.height();
+        EXPECT_FALSE(piece.intersection({{101, 101}, {299, 299}}).width() > 0 &&
+                     piece.intersection({{101, 101}, {299, 299}}).height() > 0);
+        EXPECT_FALSE(piece.intersection({{1, 501}, {399, 519}}).width() > 0 &&
+                     piece.intersection({{1, 501}, {399, 519}}).height() > 0);
+    }
+    EXPECT_EQ(shown, 400 * 400 - 200 * 200 + 400 * (150 - 20));
+    const auto at = [&](Vec2 point) {
+        return std::ranges::find(batches[0].vertices, point, &DrawList::Vertex::position)->uv;
+    };
+    EXPECT_EQ(at({100, 100}), Vec2(0.25f, 0.25f)) << "a piece shows the part of the picture that lay there";
+    EXPECT_EQ(batches[0].indices.size(), batches[0].vertices.size() / 4 * 6);
+}
+
 TEST_F(DrawListTest, APopMakesFewCopiesAndAResizeSharperOnes) {
     Node& popup = addSprite("icon-coin").node();
     popup.add<Text>("A");
@@ -286,6 +324,17 @@ TEST_F(PixelTest, ABoxHasItsOutlineRoundCornersAndASoftEdge) {
     EXPECT_THAT(at({150, 0}), Shows(mix(kRed, kWhite, 0.5f)));
     EXPECT_THAT(at({198, 0}), Shows(kBlue));
     EXPECT_THAT(at({150, -28}), Shows(kBlue));
+}
+
+TEST_F(PixelTest, AnOpaqueBoxHidesOnlyWhatItCovers) {
+    world().addNode("Below").sized({200, 120}).add<Image>().color = kRed;
+    world().addNode("Box").sized({100, 60}).add<RoundedBox>(BoxStyle{kBlue, kBlue, 20});
+    shoot();
+    EXPECT_THAT(at({0, 0}), Shows(kBlue));
+    EXPECT_THAT(at({-46, 26}), Shows(kRed)) << "outside the rounded corner";
+    EXPECT_THAT(at({-47, 0}), Shows(kBlue));
+    EXPECT_THAT(at({-52, 0}), Shows(kRed));
+    EXPECT_THAT(at({0, 32}), Shows(kRed));
 }
 
 TEST_F(PixelTest, ABoxWhoseMiddleIsCoveredKeepsItsEdgeAsDeepAsItsCorners) {

@@ -1,6 +1,7 @@
 #include "engine/draw/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -12,6 +13,79 @@ constexpr float kExactAreaWorthADrawCall = 8192;
 float filteredByJoining(const DrawList::Batch& batch, Sampling sampling, float area) {
     if (batch.sampling == sampling) return 0;
     return sampling == Sampling::Exact ? area : batch.exactArea;
+}
+
+/// The rasteriser paints in blocks of four by four pixels: a hider cut to them leaves no block half painted.
+constexpr float kBlock = 4;
+/// Thinner hiders, or overlaps, are not worth the triangles that cutting around them takes.
+constexpr float kThinnestCut = 16;
+/// Cutting a quad stops at this many pieces.
+constexpr std::size_t kMostPieces = 24;
+
+bool isWorthCutting(const Rect& area) {
+    return area.width() >= kThinnestCut && area.height() >= kThinnestCut;
+}
+
+bool isUprightQuad(std::span<const DrawList::Vertex> corners) {
+    const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position,
+               d = corners[3].position;
+    return a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x && a.x != b.x && a.y != d.y;
+}
+
+/// Every four vertices an upright quad, filled as a `Mesh` fills four.
+bool isUprightQuads(std::span<const DrawList::Vertex> vertices, std::span<const int> indices) {
+    if (vertices.size() % 4 != 0 || indices.size() != vertices.size() / 4 * 6) return false;
+    for (std::size_t quad = 0; quad < vertices.size() / 4; ++quad) {
+        const int first = indices[quad * 6];
+        constexpr std::array<int, 6> kFill{0, 1, 2, 0, 2, 3};
+        for (std::size_t i = 0; i < kFill.size(); ++i) {
+            if (indices[quad * 6 + i] - first != kFill[i] || first != static_cast<int>(quad * 4) + indices[0])
+                return false;
+        }
+        if (!isUprightQuad(vertices.subspan(quad * 4, 4))) return false;
+    }
+    return true;
+}
+
+Rect around(const Rect& one, const Rect& other) {
+    return {{std::min(one.min.x, other.min.x), std::min(one.min.y, other.min.y)},
+            {std::max(one.max.x, other.max.x), std::max(one.max.y, other.max.y)}};
+}
+
+Rect boundsOf(std::span<const DrawList::Vertex> corners) {
+    Rect bounds{corners[0].position, corners[0].position};
+    for (const DrawList::Vertex& corner : corners) {
+        bounds.min = {std::min(bounds.min.x, corner.position.x), std::min(bounds.min.y, corner.position.y)};
+        bounds.max = {std::max(bounds.max.x, corner.position.x), std::max(bounds.max.y, corner.position.y)};
+    }
+    return bounds;
+}
+
+/// `whole` less `hole`: the full rows above and below it, and what lies to either side.
+void subtract(const Rect& whole, const Rect& hole, std::vector<Rect>& pieces) {
+    const Rect cut = whole.intersection(hole);
+    if (cut.isEmpty() || !isWorthCutting(cut)) return pieces.push_back(whole);
+    if (cut.min.y > whole.min.y) pieces.push_back({whole.min, {whole.max.x, cut.min.y}});
+    if (cut.max.y < whole.max.y) pieces.push_back({{whole.min.x, cut.max.y}, whole.max});
+    if (cut.min.x > whole.min.x) pieces.push_back({{whole.min.x, cut.min.y}, {cut.min.x, cut.max.y}});
+    if (cut.max.x < whole.max.x) pieces.push_back({{cut.max.x, cut.min.y}, {whole.max.x, cut.max.y}});
+}
+
+/// A vertex at `point` of an upright quad, coloured and placed on its picture as the quad shades it there:
+/// its pictures stretch evenly, and its colours change along one side at most.
+DrawList::Vertex vertexAt(std::span<const DrawList::Vertex> quad, Vec2 point) {
+    const float x = (point.x - quad[0].position.x) / (quad[1].position.x - quad[0].position.x);
+    const float y = (point.y - quad[0].position.y) / (quad[3].position.y - quad[0].position.y);
+    const auto between = [&](auto corner) {
+        return mix(mix(corner(quad[0]), corner(quad[1]), x), mix(corner(quad[3]), corner(quad[2]), x), y);
+    };
+    const auto channel = [&](std::uint8_t Rgba::*part) {
+        return static_cast<std::uint8_t>(std::lround(
+            between([part](const DrawList::Vertex& v) { return static_cast<float>(v.color.*part); })));
+    };
+    return {point,
+            {channel(&Rgba::r), channel(&Rgba::g), channel(&Rgba::b), channel(&Rgba::a)},
+            between([](const DrawList::Vertex& v) { return v.uv; })};
 }
 
 float areaOf(const Mesh& mesh) {
@@ -44,12 +118,17 @@ void DrawList::clear(Vec2 windowPixels) {
         batches_[i].indices.clear();
     }
     count_ = 0;
+    parts_.clear();
+    hiders_.clear();
     cellsPerPixel_ = {kCells / std::max(windowPixels.x, 1.f), kCells / std::max(windowPixels.y, 1.f)};
+    window_ = {{}, windowPixels};
 }
 
-void DrawList::add(const Mesh& mesh, AtlasPage* page, bool blended, Sampling sampling) {
+void DrawList::add(const Mesh& mesh, AtlasPage* page, bool blended, Sampling sampling,
+                   std::span<const Rect> hides) {
     if (mesh.indices.empty()) return;
-    const Footprint footprint = footprintOf(mesh);
+    const Rect bounds = mesh.bounds();
+    const Footprint footprint = footprintOf(bounds);
     const float area = sampling == Sampling::Exact ? areaOf(mesh) : 0;
     Batch* joined = batchFor(footprint, page, blended, sampling, area);
     Batch& batch = joined ? *joined : newBatch(page, blended, sampling);
@@ -58,9 +137,152 @@ void DrawList::add(const Mesh& mesh, AtlasPage* page, bool blended, Sampling sam
     batch.footprint.add(footprint);
 
     const int offset = static_cast<int>(batch.vertices.size());
+    parts_.push_back({static_cast<std::size_t>(&batch - batches_.data()), offset, mesh.vertexCount(),
+                      static_cast<int>(batch.indices.size()), static_cast<int>(mesh.indices.size()), bounds});
     for (const int index : mesh.indices) batch.indices.push_back(index + offset);
     for (const auto& [position, color, uv] : mesh.vertices)
         batch.vertices.push_back({position, Rgba::from(color), uv});
+
+    // What is painted unblended hides what lies under it, whatever its colour.
+    const std::span<const Vertex> added(batch.vertices.end() - mesh.vertexCount(), batch.vertices.end());
+    const std::span<const int> addedIndices(
+        batch.indices.end() - static_cast<std::ptrdiff_t>(mesh.indices.size()), batch.indices.end());
+    if (!blended && isUprightQuads(added, addedIndices)) {
+        for (std::size_t quad = 0; quad < added.size(); quad += 4) hide(boundsOf(added.subspan(quad, 4)));
+    }
+    for (const Rect& area : hides) hide(area);
+}
+
+void DrawList::hide(const Rect& drawn) {
+    // What it hides outside the window costs nothing to paint.
+    const Rect area = drawn.intersection(window_);
+    const Rect onBlocks{{std::ceil(area.min.x / kBlock) * kBlock, std::ceil(area.min.y / kBlock) * kBlock},
+                        {std::floor(area.max.x / kBlock) * kBlock, std::floor(area.max.y / kBlock) * kBlock}};
+    if (onBlocks.isEmpty() || !isWorthCutting(onBlocks)) return;
+    // A large picture's opaque pieces are columns side by side: they hide as a band, or few, at the cost of
+    // the rows by which their ends differ.
+    if (!hiders_.empty() && hiders_.back().part == parts_.size() - 1) {
+        const Rect& before = hiders_.back().area;
+        const Rect band{{std::min(before.min.x, onBlocks.min.x), std::max(before.min.y, onBlocks.min.y)},
+                        {std::max(before.max.x, onBlocks.max.x), std::min(before.max.y, onBlocks.max.y)}};
+        const bool touching =
+            onBlocks.min.x <= before.max.x + kBlock && before.min.x <= onBlocks.max.x + kBlock;
+        const auto area = [](const Rect& rect) { return rect.width() * rect.height(); };
+        if (touching && isWorthCutting(band) && 2 * area(band) >= area(before) + area(onBlocks)) {
+            hiders_.back().area = band;
+            return;
+        }
+    }
+    hiders_.push_back({parts_.size() - 1, onBlocks});
+}
+
+void DrawList::leaveOutHidden() {
+    if (hiders_.empty()) return;
+    // What the hiders from each on reach, to pass most parts by at once.
+    std::vector<Rect> reach(hiders_.size());
+    for (std::size_t i = hiders_.size(); i-- > 0;)
+        reach[i] = i + 1 == hiders_.size() ? hiders_[i].area : around(hiders_[i].area, reach[i + 1]);
+
+    std::vector<std::size_t> showing(count_);
+    std::vector<std::size_t> firstCut(count_, parts_.size());
+    std::vector<Covers> coversOf(parts_.size());
+    std::vector<Rect> covers;
+    for (std::size_t index = 0; index < parts_.size(); ++index) {
+        Part& part = parts_[index];
+        ++showing[part.batch];
+        const auto later = std::ranges::upper_bound(hiders_, index, {}, &Hider::part);
+        if (later == hiders_.end() ||
+            !reach[static_cast<std::size_t>(later - hiders_.begin())].overlaps(part.bounds))
+            continue;
+        const std::size_t first = covers.size();
+        bool hidden = false;
+        for (auto hider = later; hider != hiders_.end() && !hidden; ++hider) {
+            const Rect overlap = hider->area.intersection(part.bounds);
+            hidden = overlap == part.bounds;
+            if (isWorthCutting(overlap)) covers.push_back(hider->area);
+        }
+        Batch& batch = batches_[part.batch];
+        const std::span<const Vertex> own(batch.vertices.begin() + part.firstVertex,
+                                          static_cast<std::size_t>(part.vertexCount));
+        const std::span<const int> ownIndices(batch.indices.begin() + part.firstIndex,
+                                              static_cast<std::size_t>(part.indexCount));
+        if (hidden) {
+            // Left in place as triangles of no area, so that nothing else moves.
+            const auto indices = batch.indices.begin() + part.firstIndex;
+            std::fill(indices, indices + part.indexCount, *indices);
+            part.indexCount = 0;
+            --showing[part.batch];
+            covers.resize(first);
+        } else if (covers.size() > first && isUprightQuads(own, ownIndices)) {
+            coversOf[index] = {first, covers.size()};
+            firstCut[part.batch] = std::min(firstCut[part.batch], index);
+        } else {
+            covers.resize(first);
+        }
+    }
+
+    for (std::size_t index = 0; index < count_; ++index) {
+        if (firstCut[index] < parts_.size()) cutAround(index, firstCut[index], coversOf, covers);
+    }
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < count_; ++index) {
+        if (showing[index] > 0) std::swap(batches_[kept++], batches_[index]);
+    }
+    count_ = kept;
+}
+
+void DrawList::cutAround(std::size_t batchIndex, std::size_t firstPart, std::span<const Covers> coversOf,
+                         std::span<const Rect> covers) {
+    // The batch is written again from its first part that is cut.
+    Batch& batch = batches_[batchIndex];
+    const Part& from = parts_[firstPart];
+    spareVertices_.assign(batch.vertices.begin() + from.firstVertex, batch.vertices.end());
+    spareIndices_.assign(batch.indices.begin() + from.firstIndex, batch.indices.end());
+    batch.vertices.resize(static_cast<std::size_t>(from.firstVertex));
+    batch.indices.resize(static_cast<std::size_t>(from.firstIndex));
+    const int vertexBase = from.firstVertex, indexBase = from.firstIndex;
+    for (std::size_t index = firstPart; index < parts_.size(); ++index) {
+        const Part& part = parts_[index];
+        if (part.batch != batchIndex || part.indexCount == 0) continue;
+        const std::span<const Vertex> own(spareVertices_.begin() + (part.firstVertex - vertexBase),
+                                          static_cast<std::size_t>(part.vertexCount));
+        const auto ownIndices = spareIndices_.begin() + (part.firstIndex - indexBase);
+        const auto [first, last] = coversOf[index];
+        if (first == last) {
+            const int offset = static_cast<int>(batch.vertices.size()) - part.firstVertex;
+            batch.vertices.insert(batch.vertices.end(), own.begin(), own.end());
+            std::transform(ownIndices, ownIndices + part.indexCount, std::back_inserter(batch.indices),
+                           [offset](int i) { return i + offset; });
+            continue;
+        }
+        for (std::size_t quad = 0; quad < own.size(); quad += 4)
+            cutQuad(own.subspan(quad, 4), covers.subspan(first, last - first), batch);
+    }
+}
+
+void DrawList::cutQuad(std::span<const Vertex> corners, std::span<const Rect> covers, Batch& batch) {
+    const Rect whole = boundsOf(corners);
+    const auto cuts = [&whole](const Rect& cover) { return isWorthCutting(cover.intersection(whole)); };
+    if (std::ranges::none_of(covers, cuts)) {
+        const int first = static_cast<int>(batch.vertices.size());
+        batch.vertices.insert(batch.vertices.end(), corners.begin(), corners.end());
+        batch.indices.insert(batch.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        return;
+    }
+    pieces_.assign(1, whole);
+    for (const Rect& cover : covers) {
+        if (pieces_.size() >= kMostPieces) break;
+        nextPieces_.clear();
+        for (const Rect& piece : pieces_) subtract(piece, cover, nextPieces_);
+        pieces_.swap(nextPieces_);
+    }
+    for (const Rect& piece : pieces_) {
+        const int first = static_cast<int>(batch.vertices.size());
+        for (const Vec2 corner :
+             {piece.min, Vec2{piece.max.x, piece.min.y}, piece.max, Vec2{piece.min.x, piece.max.y}})
+            batch.vertices.push_back(vertexAt(corners, corner));
+        batch.indices.insert(batch.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
 }
 
 DrawList::Batch* DrawList::batchFor(const Footprint& footprint, AtlasPage* page, bool blended,
@@ -84,9 +306,9 @@ DrawList::Batch* DrawList::batchFor(const Footprint& footprint, AtlasPage* page,
     return alike ? alike : leastFiltered;
 }
 
-DrawList::Footprint DrawList::footprintOf(const Mesh& mesh) const {
+DrawList::Footprint DrawList::footprintOf(const Rect& meshBounds) const {
     // A pixel's worth of margin, for the soft edges that reach halfway into the next pixel.
-    const Rect bounds = mesh.bounds().grown(1);
+    const Rect bounds = meshBounds.grown(1);
     const auto cell = [](float at, float perPixel) {
         return std::clamp(static_cast<int>(at * perPixel), 0, kCells - 1);
     };

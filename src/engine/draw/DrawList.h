@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/draw/AtlasPage.h"
@@ -50,16 +51,55 @@ public:
     /// Joins the earliest batch of its page that draws alike and that it can be drawn with: later batches
     /// draw nothing where it lies. So pictures of one page that lie apart are drawn at once, whatever lies
     /// between. Where none draws alike, a small area is filtered rather than take a draw call of its own.
-    void add(const Mesh& mesh, AtlasPage* page, bool blended, Sampling sampling);
+    /// `hides` are the pixels that the mesh paints opaque.
+    void add(const Mesh& mesh, AtlasPage* page, bool blended, Sampling sampling,
+             std::span<const Rect> hides = {});
+    /// Leaves out what later draws hide, and cuts the hidden parts out of upright quads. A software
+    /// rasteriser pays for every pixel that it paints, also for those that are painted over. Once a frame,
+    /// when it is painted.
+    void leaveOutHidden();
 
 private:
-    Footprint footprintOf(const Mesh& mesh) const;
+    /// Where a draw's triangles lie in its batch.
+    struct Part {
+        std::size_t batch;
+        int firstVertex;
+        int vertexCount;
+        int firstIndex;
+        int indexCount;
+        Rect bounds;
+    };
+    /// Pixels that the draw numbered `part` paints opaque, on the rasteriser's blocks.
+    struct Hider {
+        std::size_t part;
+        Rect area;
+    };
+
+    /// Of a mesh that lies within those bounds.
+    Footprint footprintOf(const Rect& meshBounds) const;
     /// The batch to join, if any.
     Batch* batchFor(const Footprint& footprint, AtlasPage* page, bool blended, Sampling sampling, float area);
     Batch& newBatch(AtlasPage* page, bool blended, Sampling sampling);
+    /// Notes pixels that the latest part paints opaque.
+    void hide(const Rect& drawn);
+    /// Where in a list of covers those of a part lie, first and past the last.
+    using Covers = std::pair<std::size_t, std::size_t>;
+    /// Writes the batch again from `firstPart` on, with the quads of its parts cut around their covers.
+    void cutAround(std::size_t batch, std::size_t firstPart, std::span<const Covers> coversOf,
+                   std::span<const Rect> covers);
+    /// Appends the pieces of the quad that the covers leave to be seen.
+    void cutQuad(std::span<const Vertex> corners, std::span<const Rect> covers, Batch& batch);
 
     /// Batches beyond `count_` are kept for their memory.
     std::vector<Batch> batches_;
     std::size_t count_ = 0;
     Vec2 cellsPerPixel_;
+    Rect window_;
+    std::vector<Part> parts_;
+    std::vector<Hider> hiders_;
+    /// Kept for their memory.
+    std::vector<Vertex> spareVertices_;
+    std::vector<int> spareIndices_;
+    std::vector<Rect> pieces_;
+    std::vector<Rect> nextPieces_;
 };

@@ -27,6 +27,14 @@ bool isNearOne(float ratio) {
     return std::abs(ratio - 1) <= kMostExactStretch;
 }
 
+/// The larger of the two bands across a rounded box, from side to side or from top to bottom, that its
+/// corners and its soft `edge` leave opaque.
+Rect opaqueBand(const Rect& area, float corner, float edge) {
+    const Rect wide{{area.min.x + edge, area.min.y + corner}, {area.max.x - edge, area.max.y - corner}};
+    const Rect tall{{area.min.x + corner, area.min.y + edge}, {area.max.x - corner, area.max.y - edge}};
+    return wide.width() * wide.height() >= tall.width() * tall.height() ? wide : tall;
+}
+
 /// The one scale at which to rasterise what is drawn at two. A picture that is stretched far along one axis
 /// (a beam) would shimmer along the other if it followed the larger.
 float rasterScale(Vec2 scale) {
@@ -87,6 +95,7 @@ void Painter::scene() {
         list_.clear(screen().pixelSize);
         paint(visible);
     }
+    list_.leaveOutHidden();
 }
 
 void Painter::paint(std::span<const Visible> graphics) {
@@ -170,7 +179,12 @@ void Painter::maskedBox(const Rect& area, float radius, float rim, BoxMask::Tone
     // The middles are plain, so only the corners' stretch counts.
     const float maskPixel = stretch * unitsPerPixel;
     const bool exact = isAtRest() && isNearOne(maskPixel / pixel().x) && isNearOne(maskPixel / pixel().y);
-    submit(picture.page, exact ? Sampling::Exact : Sampling::Filtered);
+    std::optional<Rect> opaque;
+    if (!hollow && tones.fill.a >= 1 && top.a >= 1 && bottom.a >= 1) {
+        const float edge = unitsPerPixel + (tones.rim.a < 1 ? rim : 0);
+        opaque = opaqueBand(area, static_cast<float>(mask.corner()) * maskPixel + unitsPerPixel, edge);
+    }
+    submit(picture.page, exact ? Sampling::Exact : Sampling::Filtered, false, opaque);
 }
 
 void Painter::glyph(Glyph glyph, Vec2 pen, float size, const GlyphPaint& paint) {
@@ -263,7 +277,7 @@ void Painter::addQuad(const Rect& area, const Rect& uv, Color top, Color bottom)
     mesh_.fillLast(4);
 }
 
-void Painter::submit(AtlasPage* page, Sampling sampling, bool opaque) {
+void Painter::submit(AtlasPage* page, Sampling sampling, bool opaque, std::optional<Rect> hides) {
     if (atlas_.isBehind()) return mesh_.clear();  // It is all painted again.
     if (crop) mesh_.keepInside(*crop);
     if (sweep) cutToSweep(mesh_, *sweep, pixel().x);
@@ -282,6 +296,12 @@ void Painter::submit(AtlasPage* page, Sampling sampling, bool opaque) {
         blended |= vertex.color.a < 1;
     }
     if (clip) mesh_.keepInside(worldToPixels_.bounds(*clip));
-    list_.add(mesh_, page, blended, sampling);
+    if (hides && isUpright() && !sweep && opacity >= 1) {
+        Rect hidden = toPixels.bounds(crop ? hides->intersection(*crop) : *hides);
+        if (clip) hidden = hidden.intersection(worldToPixels_.bounds(*clip));
+        list_.add(mesh_, page, blended, sampling, {&hidden, 1});
+    } else {
+        list_.add(mesh_, page, blended, sampling);
+    }
     mesh_.clear();
 }

@@ -104,8 +104,8 @@ private:
     void coveredQuad(const Picture& picture, const Rect& area, Color tint, Sampling sampling);
     void addQuad(const Rect& area, const Rect& uv, Color top, Color bottom);
     /// Hands the mesh over to the draw list, and empties it. Without a page it is plain colour. What is
-    /// `opaque` where it is drawn needs no blending, whatever the page.
-    void submit(AtlasPage* page, Sampling sampling, bool opaque = false);
+    /// `opaque` where it is drawn needs no blending, whatever the page; what it `hides` it paints opaque.
+    void submit(AtlasPage* page, Sampling sampling, bool opaque = false, std::optional<Rect> hides = {});
 
     Atlas& atlas_;
     DrawList& list_;
