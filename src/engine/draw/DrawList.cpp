@@ -8,19 +8,18 @@ namespace {
 constexpr int kCells = 32;
 /// A software rasteriser saves about as much on this many pixels read texel for texel as a draw call costs.
 constexpr float kExactAreaWorthADrawCall = 8192;
-
-/// The pixels that would no longer be read texel for texel.
-float filteredByJoining(const DrawList::Batch& batch, Sampling sampling, float area) {
-    if (batch.sampling == sampling) return 0;
-    return sampling == Sampling::Exact ? area : batch.exactArea;
-}
-
 /// The rasteriser paints in blocks of four by four pixels: a hider cut to them leaves no block half painted.
 constexpr float kBlock = 4;
 /// Thinner hiders, or overlaps, are not worth the triangles that cutting around them takes.
 constexpr float kThinnestCut = 16;
 /// Cutting a quad stops at this many pieces.
 constexpr std::size_t kMostPieces = 24;
+
+/// The pixels that would no longer be read texel for texel.
+float filteredByJoining(const DrawList::Batch& batch, Sampling sampling, float area) {
+    if (batch.sampling == sampling) return 0;
+    return sampling == Sampling::Exact ? area : batch.exactArea;
+}
 
 bool isWorthCutting(const Rect& area) {
     return area.width() >= kThinnestCut && area.height() >= kThinnestCut;

@@ -51,7 +51,7 @@ public:
     /// Joins the earliest batch of its page that draws alike and that it can be drawn with: later batches
     /// draw nothing where it lies. So pictures of one page that lie apart are drawn at once, whatever lies
     /// between. Where none draws alike, a small area is filtered rather than take a draw call of its own.
-    /// `hides` are the pixels that the mesh paints opaque.
+    /// `hides` are pixels that a blended mesh paints opaque; an unblended one hides all that it covers.
     void add(const Mesh& mesh, AtlasPage* page, bool blended, Sampling sampling,
              std::span<const Rect> hides = {});
     /// Leaves out what later draws hide, and cuts the hidden parts out of upright quads. A software
