@@ -87,6 +87,10 @@ DrawList::Vertex vertexAt(std::span<const DrawList::Vertex> quad, Vec2 point) {
             between([](const DrawList::Vertex& v) { return v.uv; })};
 }
 
+float areaOf(const Rect& rect) {
+    return rect.width() * rect.height();
+}
+
 float areaOf(const Mesh& mesh) {
     float twice = 0;
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
@@ -166,8 +170,7 @@ void DrawList::hide(const Rect& drawn) {
                         {std::max(before.max.x, onBlocks.max.x), std::min(before.max.y, onBlocks.max.y)}};
         const bool touching =
             onBlocks.min.x <= before.max.x + kBlock && before.min.x <= onBlocks.max.x + kBlock;
-        const auto area = [](const Rect& rect) { return rect.width() * rect.height(); };
-        if (touching && isWorthCutting(band) && 2 * area(band) >= area(before) + area(onBlocks)) {
+        if (touching && isWorthCutting(band) && 2 * areaOf(band) >= areaOf(before) + areaOf(onBlocks)) {
             hiders_.back().area = band;
             return;
         }
@@ -213,6 +216,9 @@ void DrawList::leaveOutHidden() {
             --showing[part.batch];
             covers.resize(first);
         } else if (covers.size() > first && isUprightQuads(own, ownIndices)) {
+            // The largest first, as cutting stops at a number of pieces.
+            std::sort(covers.begin() + static_cast<std::ptrdiff_t>(first), covers.end(),
+                      [](const Rect& one, const Rect& other) { return areaOf(one) > areaOf(other); });
             coversOf[index] = {first, covers.size()};
             firstCut[part.batch] = std::min(firstCut[part.batch], index);
         } else {
