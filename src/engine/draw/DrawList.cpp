@@ -91,28 +91,19 @@ float areaOf(const Rect& rect) {
     return rect.width() * rect.height();
 }
 
-float areaOf(const Mesh& mesh) {
-    float twice = 0;
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const Vec2 a = mesh.vertices[static_cast<std::size_t>(mesh.indices[i])].position;
-        const Vec2 b = mesh.vertices[static_cast<std::size_t>(mesh.indices[i + 1])].position;
-        const Vec2 c = mesh.vertices[static_cast<std::size_t>(mesh.indices[i + 2])].position;
-        twice += std::abs(cross(b - a, c - a));
-    }
-    return twice / 2;
-}
-
 }  // namespace
 
 bool DrawList::Footprint::overlaps(const Footprint& other) const {
-    for (std::size_t row = 0; row < rows.size(); ++row) {
+    for (std::size_t row = std::max(top, other.top); row < std::min(bottom, other.bottom); ++row) {
         if (rows[row] & other.rows[row]) return true;
     }
     return false;
 }
 
 void DrawList::Footprint::add(const Footprint& other) {
-    for (std::size_t row = 0; row < rows.size(); ++row) rows[row] |= other.rows[row];
+    for (std::size_t row = other.top; row < other.bottom; ++row) rows[row] |= other.rows[row];
+    top = top < bottom ? std::min(top, other.top) : other.top;
+    bottom = std::max(bottom, other.bottom);
 }
 
 void DrawList::clear(Vec2 windowPixels) {
@@ -132,7 +123,8 @@ void DrawList::add(const Mesh& mesh, AtlasPage* page, bool blended, Sampling sam
     if (mesh.indices.empty()) return;
     const Rect bounds = mesh.bounds();
     const Footprint footprint = footprintOf(bounds);
-    const float area = sampling == Sampling::Exact ? areaOf(mesh) : 0;
+    // Its bounds stand for its area: they are near enough for the quads and boxes that are most of a frame.
+    const float area = sampling == Sampling::Exact ? areaOf(bounds) : 0;
     Batch* joined = batchFor(footprint, page, blended, sampling, area);
     Batch& batch = joined ? *joined : newBatch(page, blended, sampling);
     if (sampling == Sampling::Filtered) batch.sampling = sampling;
@@ -323,8 +315,10 @@ DrawList::Footprint DrawList::footprintOf(const Rect& meshBounds) const {
     const std::uint64_t columns =
         ((std::uint64_t{2} << lastColumn) - 1) & ~((std::uint64_t{1} << firstColumn) - 1);
     Footprint footprint;
-    for (int row = firstRow; row <= lastRow; ++row)
-        footprint.rows[static_cast<std::size_t>(row)] = static_cast<std::uint32_t>(columns);
+    footprint.top = static_cast<std::size_t>(firstRow);
+    footprint.bottom = static_cast<std::size_t>(lastRow) + 1;
+    for (std::size_t row = footprint.top; row < footprint.bottom; ++row)
+        footprint.rows[row] = static_cast<std::uint32_t>(columns);
     return footprint;
 }
 

@@ -26,6 +26,9 @@ public:
     /// The cells of a grid of 32 x 32 over the window that something touches, a row to a word.
     struct Footprint {
         std::array<std::uint32_t, 32> rows{};
+        /// The rows touched lie from `top` to before `bottom`.
+        std::size_t top = 0;
+        std::size_t bottom = 0;
 
         bool overlaps(const Footprint& other) const;
         void add(const Footprint& other);
