@@ -181,13 +181,13 @@ void DrawList::leaveOutHidden() {
     std::vector<std::size_t> firstCut(count_, parts_.size());
     std::vector<Covers> coversOf(parts_.size());
     std::vector<Rect> covers;
+    for (const Part& part : parts_) ++showing[part.batch];
+    auto later = hiders_.begin();
     for (std::size_t index = 0; index < parts_.size(); ++index) {
         Part& part = parts_[index];
-        ++showing[part.batch];
-        const auto later = std::ranges::upper_bound(hiders_, index, {}, &Hider::part);
-        if (later == hiders_.end() ||
-            !reach[static_cast<std::size_t>(later - hiders_.begin())].overlaps(part.bounds))
-            continue;
+        while (later != hiders_.end() && later->part <= index) ++later;
+        if (later == hiders_.end()) break;
+        if (!reach[static_cast<std::size_t>(later - hiders_.begin())].overlaps(part.bounds)) continue;
         const std::size_t first = covers.size();
         bool hidden = false;
         for (auto hider = later; hider != hiders_.end() && !hidden; ++hider) {
