@@ -33,16 +33,6 @@ Rgba averageOver(const Bitmap& bitmap, const Rect& area) {
 
 }  // namespace
 
-Rgba Rgba::from(Color color) {
-    const auto byte = [](float channel) {
-        // Every vertex of every frame comes here: adding a half rounds what cannot be negative, without the
-        // call that std::lround costs.
-        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
-        return static_cast<std::uint8_t>(clamp01(channel) * kFull + 0.5f);
-    };
-    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-}
-
 Bitmap::Bitmap(int width, int height, Rgba fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Scalar.h"
 
 /// A colour in four bytes. Alpha is not premultiplied.
 struct Rgba {
@@ -12,7 +13,15 @@ struct Rgba {
     std::uint8_t b = 0;
     std::uint8_t a = 0;
 
-    static Rgba from(Color color);
+    /// Inline: every vertex of every frame comes here.
+    static Rgba from(Color color) {
+        const auto byte = [](float channel) {
+            // Adding a half rounds what cannot be negative, without the call that std::lround costs.
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+            return static_cast<std::uint8_t>(clamp01(channel) * 255 + 0.5f);
+        };
+        return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+    }
 
     bool operator==(const Rgba&) const = default;
 };
