@@ -46,17 +46,9 @@ bool isUprightQuads(std::span<const DrawList::Vertex> vertices, std::span<const 
     return true;
 }
 
-Rect around(const Rect& one, const Rect& other) {
-    return {{std::min(one.min.x, other.min.x), std::min(one.min.y, other.min.y)},
-            {std::max(one.max.x, other.max.x), std::max(one.max.y, other.max.y)}};
-}
-
 Rect boundsOf(std::span<const DrawList::Vertex> corners) {
     Rect bounds{corners[0].position, corners[0].position};
-    for (const DrawList::Vertex& corner : corners) {
-        bounds.min = {std::min(bounds.min.x, corner.position.x), std::min(bounds.min.y, corner.position.y)};
-        bounds.max = {std::max(bounds.max.x, corner.position.x), std::max(bounds.max.y, corner.position.y)};
-    }
+    for (const DrawList::Vertex& corner : corners) bounds = bounds.including(corner.position);
     return bounds;
 }
 
@@ -85,6 +77,13 @@ DrawList::Vertex vertexAt(std::span<const DrawList::Vertex> quad, Vec2 point) {
     return {point,
             {channel(&Rgba::r), channel(&Rgba::g), channel(&Rgba::b), channel(&Rgba::a)},
             between([](const DrawList::Vertex& v) { return v.uv; })};
+}
+
+/// Filled as a `Mesh` fills four.
+void appendQuad(DrawList::Batch& batch, const std::array<DrawList::Vertex, 4>& corners) {
+    const int first = static_cast<int>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), corners.begin(), corners.end());
+    batch.indices.insert(batch.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
 float areaOf(const Rect& rect) {
@@ -175,7 +174,7 @@ void DrawList::leaveOutHidden() {
     // What the hiders from each on reach, to pass most parts by at once.
     std::vector<Rect> reach(hiders_.size());
     for (std::size_t i = hiders_.size(); i-- > 0;)
-        reach[i] = i + 1 == hiders_.size() ? hiders_[i].area : around(hiders_[i].area, reach[i + 1]);
+        reach[i] = i + 1 == hiders_.size() ? hiders_[i].area : hiders_[i].area.united(reach[i + 1]);
 
     std::vector<std::size_t> showing(count_);
     std::vector<std::size_t> firstCut(count_, parts_.size());
@@ -260,12 +259,8 @@ void DrawList::cutAround(std::size_t batchIndex, std::size_t firstPart, std::spa
 void DrawList::cutQuad(std::span<const Vertex> corners, std::span<const Rect> covers, Batch& batch) {
     const Rect whole = boundsOf(corners);
     const auto cuts = [&whole](const Rect& cover) { return isWorthCutting(cover.intersection(whole)); };
-    if (std::ranges::none_of(covers, cuts)) {
-        const int first = static_cast<int>(batch.vertices.size());
-        batch.vertices.insert(batch.vertices.end(), corners.begin(), corners.end());
-        batch.indices.insert(batch.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-        return;
-    }
+    if (std::ranges::none_of(covers, cuts))
+        return appendQuad(batch, {corners[0], corners[1], corners[2], corners[3]});
     pieces_.assign(1, whole);
     for (const Rect& cover : covers) {
         if (pieces_.size() >= kMostPieces) break;
@@ -274,11 +269,8 @@ void DrawList::cutQuad(std::span<const Vertex> corners, std::span<const Rect> co
         pieces_.swap(nextPieces_);
     }
     for (const Rect& piece : pieces_) {
-        const int first = static_cast<int>(batch.vertices.size());
-        for (const Vec2 corner :
-             {piece.min, Vec2{piece.max.x, piece.min.y}, piece.max, Vec2{piece.min.x, piece.max.y}})
-            batch.vertices.push_back(vertexAt(corners, corner));
-        batch.indices.insert(batch.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        appendQuad(batch, {vertexAt(corners, piece.min), vertexAt(corners, {piece.max.x, piece.min.y}),
+                           vertexAt(corners, piece.max), vertexAt(corners, {piece.min.x, piece.max.y})});
     }
 }
 

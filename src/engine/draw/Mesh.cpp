@@ -31,10 +31,7 @@ void cutTriangle(const Mesh& mesh, std::span<const int> corners, const Mesh::Hal
 
 Rect Mesh::bounds() const {
     Rect box{{kInfinity, kInfinity}, {-kInfinity, -kInfinity}};
-    for (const Vertex& vertex : vertices) {
-        box.min = {std::min(box.min.x, vertex.position.x), std::min(box.min.y, vertex.position.y)};
-        box.max = {std::max(box.max.x, vertex.position.x), std::max(box.max.y, vertex.position.y)};
-    }
+    for (const Vertex& vertex : vertices) box = box.including(vertex.position);
     return box;
 }
 

@@ -30,6 +30,12 @@ struct Rect {
         return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
                 {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
     }
+    /// The smallest rectangle around both.
+    constexpr Rect united(const Rect& other) const {
+        return {{std::min(min.x, other.min.x), std::min(min.y, other.min.y)},
+                {std::max(max.x, other.max.x), std::max(max.y, other.max.y)}};
+    }
+    constexpr Rect including(Vec2 point) const { return united({point, point}); }
     constexpr Rect grown(float margin) const {
         return {min - Vec2{margin, margin}, max + Vec2{margin, margin}};
     }

@@ -88,10 +88,7 @@ float rayToSegment(Vec2 origin, Vec2 direction, Vec2 from, Vec2 to) {
 
 Rect Hull::bounds() const {
     Rect box{points[0], points[0]};
-    for (const Vec2 point : core()) {
-        box.min = {std::min(box.min.x, point.x), std::min(box.min.y, point.y)};
-        box.max = {std::max(box.max.x, point.x), std::max(box.max.y, point.y)};
-    }
+    for (const Vec2 point : core()) box = box.including(point);
     return box.grown(radius);
 }
 

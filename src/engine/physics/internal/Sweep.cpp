@@ -20,10 +20,7 @@ Hull Sweep::at(float time) const {
 }
 
 Rect Sweep::bounds() const {
-    const Rect start = from.bounds();
-    const Rect end = to.bounds();
-    return {{std::min(start.min.x, end.min.x), std::min(start.min.y, end.min.y)},
-            {std::max(start.max.x, end.max.x), std::max(start.max.y, end.max.y)}};
+    return from.bounds().united(to.bounds());
 }
 
 float Sweep::length() const {
