@@ -242,7 +242,7 @@ Atlas::Prepared Atlas::prepare(Bitmap bitmap, Vec2 extent) {
 
 Atlas::Prepared Atlas::prepareSprite(const SpriteKey& key) const {
     SpriteSource::Raster raster = key.first->rasterise(pixelsPerUnitFor(key));
-    if (isBackdrop(raster.bitmap)) return prepare(std::move(raster.bitmap), raster.extent);
+    if (isBackdrop(raster.bitmap)) return {std::move(raster.bitmap), raster.extent, true};
     Prepared prepared{raster.bitmap.padded(), raster.extent};
     if (needsOwnPage(prepared.bitmap)) {
         const Vec2 perPixel{1 / prepared.extent.x, 1 / prepared.extent.y};

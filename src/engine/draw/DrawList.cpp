@@ -183,37 +183,18 @@ void DrawList::leaveOutHidden() {
     for (const Part& part : parts_) ++showing[part.batch];
     auto later = hiders_.begin();
     for (std::size_t index = 0; index < parts_.size(); ++index) {
-        Part& part = parts_[index];
         while (later != hiders_.end() && later->part <= index) ++later;
         if (later == hiders_.end()) break;
-        if (!reach[static_cast<std::size_t>(later - hiders_.begin())].overlaps(part.bounds)) continue;
+        if (!reach[static_cast<std::size_t>(later - hiders_.begin())].overlaps(parts_[index].bounds))
+            continue;
         const std::size_t first = covers.size();
-        bool hidden = false;
-        for (auto hider = later; hider != hiders_.end() && !hidden; ++hider) {
-            const Rect overlap = hider->area.intersection(part.bounds);
-            hidden = overlap == part.bounds;
-            if (isWorthCutting(overlap)) covers.push_back(hider->area);
-        }
-        Batch& batch = batches_[part.batch];
-        const std::span<const Vertex> own(batch.vertices.begin() + part.firstVertex,
-                                          static_cast<std::size_t>(part.vertexCount));
-        const std::span<const int> ownIndices(batch.indices.begin() + part.firstIndex,
-                                              static_cast<std::size_t>(part.indexCount));
-        if (hidden) {
-            // Left in place as triangles of no area, so that nothing else moves.
-            const auto indices = batch.indices.begin() + part.firstIndex;
-            std::fill(indices, indices + part.indexCount, *indices);
-            part.indexCount = 0;
-            --showing[part.batch];
-            covers.resize(first);
-        } else if (covers.size() > first && isUprightQuads(own, ownIndices)) {
-            // The largest first, as cutting stops at a number of pieces.
-            std::sort(covers.begin() + static_cast<std::ptrdiff_t>(first), covers.end(),
-                      [](const Rect& one, const Rect& other) { return areaOf(one) > areaOf(other); });
-            coversOf[index] = {first, covers.size()};
-            firstCut[part.batch] = std::min(firstCut[part.batch], index);
-        } else {
-            covers.resize(first);
+        switch (coverPart(index, later, covers)) {
+            case Fate::Hidden: --showing[parts_[index].batch]; break;
+            case Fate::Cut:
+                coversOf[index] = {first, covers.size()};
+                firstCut[parts_[index].batch] = std::min(firstCut[parts_[index].batch], index);
+                break;
+            case Fate::Shown: break;
         }
     }
 
@@ -225,6 +206,39 @@ void DrawList::leaveOutHidden() {
         if (showing[index] > 0) std::swap(batches_[kept++], batches_[index]);
     }
     count_ = kept;
+}
+
+DrawList::Fate DrawList::coverPart(std::size_t index, std::vector<Hider>::const_iterator later,
+                                   std::vector<Rect>& covers) {
+    Part& part = parts_[index];
+    const std::size_t first = covers.size();
+    bool hidden = false;
+    for (auto hider = later; hider != hiders_.cend() && !hidden; ++hider) {
+        const Rect overlap = hider->area.intersection(part.bounds);
+        hidden = overlap == part.bounds;
+        if (isWorthCutting(overlap)) covers.push_back(hider->area);
+    }
+    Batch& batch = batches_[part.batch];
+    if (hidden) {
+        // Left in place as triangles of no area, so that nothing else moves.
+        const auto indices = batch.indices.begin() + part.firstIndex;
+        std::fill(indices, indices + part.indexCount, *indices);
+        part.indexCount = 0;
+        covers.resize(first);
+        return Fate::Hidden;
+    }
+    const std::span<const Vertex> own(batch.vertices.begin() + part.firstVertex,
+                                      static_cast<std::size_t>(part.vertexCount));
+    const std::span<const int> ownIndices(batch.indices.begin() + part.firstIndex,
+                                          static_cast<std::size_t>(part.indexCount));
+    if (covers.size() == first || !isUprightQuads(own, ownIndices)) {
+        covers.resize(first);
+        return Fate::Shown;
+    }
+    // The largest first, as cutting stops at a number of pieces.
+    std::sort(covers.begin() + static_cast<std::ptrdiff_t>(first), covers.end(),
+              [](const Rect& one, const Rect& other) { return areaOf(one) > areaOf(other); });
+    return Fate::Cut;
 }
 
 void DrawList::cutAround(std::size_t batchIndex, std::size_t firstPart, std::span<const Covers> coversOf,

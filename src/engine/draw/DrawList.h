@@ -87,6 +87,11 @@ private:
     void hide(const Rect& drawn);
     /// Where in a list of covers those of a part lie, first and past the last.
     using Covers = std::pair<std::size_t, std::size_t>;
+    /// What the hiders drawn after a part do to it.
+    enum class Fate : std::uint8_t { Shown, Hidden, Cut };
+    /// Hides the part if they hide all of it. Where they hide some of a part of upright quads, appends
+    /// those that cut it to `covers`, largest first.
+    Fate coverPart(std::size_t index, std::vector<Hider>::const_iterator later, std::vector<Rect>& covers);
     /// Writes the batch again from `firstPart` on, with the quads of its parts cut around their covers.
     void cutAround(std::size_t batch, std::size_t firstPart, std::span<const Covers> coversOf,
                    std::span<const Rect> covers);
