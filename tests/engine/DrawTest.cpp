@@ -28,6 +28,15 @@ Image& addSprite(const char* name, Vec2 position = {}) {
     return world().addNode(name).at(position).add<Image>(name, Image::Fit::Natural);
 }
 
+/// The whole picture over the area.
+Mesh quadOver(const Rect& area, Color color = kWhite) {
+    Mesh mesh;
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
+        mesh.vertices.push_back({area.pointAt(corner), color, corner});
+    mesh.fillLast(4);
+    return mesh;
+}
+
 class DrawListTest : public EngineTest {
 protected:
     void paint() { Painter(atlas, list).scene(); }
@@ -78,11 +87,7 @@ TEST_F(DrawListTest, TheSkyIsUnblendedAndThingsThatLieApartShareBatches) {
 
 TEST_F(DrawListTest, ADrawNeverPassesWhatItOverlaps) {
     const auto square = [](float left, float side = 100) {
-        Mesh mesh;
-        for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
-            mesh.vertices.push_back({corner * side + Vec2{left, 0}, kWhite, {}});
-        mesh.fillLast(4);
-        return mesh;
+        return quadOver({{left, 0}, {left + side, side}});
     };
     AtlasPage page(64);
     list.clear({1000, 1000});
@@ -110,22 +115,15 @@ TEST_F(DrawListTest, ADrawNeverPassesWhatItOverlaps) {
 }
 
 TEST_F(DrawListTest, WhatAnOpaqueDrawHidesIsLeftOut) {
-    const auto quad = [](const Rect& area) {
-        Mesh mesh;
-        for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
-            mesh.vertices.push_back({area.pointAt(corner), kWhite, corner});
-        mesh.fillLast(4);
-        return mesh;
-    };
     AtlasPage page(64);
     list.clear({1000, 1000});
-    list.add(quad({{0, 0}, {400, 400}}), &page, true, Sampling::Exact);
-    list.add(quad({{150, 150}, {250, 250}}), &page, true, Sampling::Filtered);  // hidden whole
-    list.add(quad({{100, 100}, {300, 300}}), &page, false, Sampling::Exact);    // unblended, so it hides
+    list.add(quadOver({{0, 0}, {400, 400}}), &page, true, Sampling::Exact);
+    list.add(quadOver({{150, 150}, {250, 250}}), &page, true, Sampling::Filtered);  // hidden whole
+    list.add(quadOver({{100, 100}, {300, 300}}), &page, false, Sampling::Exact);    // unblended, so it hides
     const Rect band{{0, 500}, {400, 520}};
-    list.add(quad({{0, 450}, {400, 600}}), &page, true, Sampling::Exact);
+    list.add(quadOver({{0, 450}, {400, 600}}), &page, true, Sampling::Exact);
     AtlasPage otherPage(64);
-    list.add(quad({{0, 480}, {400, 540}}), &otherPage, true, Sampling::Exact, {&band, 1});
+    list.add(quadOver({{0, 480}, {400, 540}}), &otherPage, true, Sampling::Exact, {&band, 1});
     list.leaveOutHidden();
 
     const std::span<const DrawList::Batch> batches = list.batches();
@@ -293,6 +291,21 @@ TEST(CoverTest, LeavesOutOnlyWhatIsClearAndBlendsAllButTheSolidCore) {
     EXPECT_GT(solid, strip.width * 12) << "the hills between the skyline and the band";
 }
 
+TEST_F(DrawListTest, AFingerprintTellsWhatIsPaintedNotWhereItLies) {
+    AtlasPage page(64);
+    const auto fingerprint = [&](Vec2 at, Color color, Vec2 movedBy) {
+        list.clear({1000, 1000});
+        list.add(quadOver(Rect::around(at, {40.3f, 20.7f}), color), &page, true, Sampling::Exact);
+        list.move(movedBy);
+        return list.fingerprint();
+    };
+    const std::uint64_t here = fingerprint({100.25f, 50}, kRed, {});
+    EXPECT_EQ(fingerprint({301.25f, 50}, kRed, {-201, 0}), here)
+        << "painted a whole pixel away and moved back";
+    EXPECT_NE(fingerprint({100.75f, 50}, kRed, {}), here) << "half a pixel away";
+    EXPECT_NE(fingerprint({100.25f, 50}, kBlue, {}), here);
+}
+
 /// Draws over a white screen, at two pixels a unit.
 class PixelTest : public EngineTest {
 protected:
@@ -383,6 +396,68 @@ TEST_F(PixelTest, TextIsFilledOverItsStrokeWithTheShadowBelow) {
     EXPECT_THAT(at({0, 42}), Shows(kBlue));
     EXPECT_THAT(at({0, 49}), Shows(kWhite));
     EXPECT_THAT(at({0, -49}), Shows(kBlue));
+}
+
+/// A widget of translucent layers and text, over a red band that shows through it.
+Node& addWidget(std::string name, Vec2 place) {
+    world().addNode(name + "Band").at(place).sized({160, 20}).add<Image>().color = kRed;
+    Node& widget = world().addNode(std::move(name)).at(place).sized({120, 60});
+    widget.add<RoundedBox>(BoxStyle{kBlue.withAlpha(0.6f), kBlue.withAlpha(0.2f), 14, kBlue, 3});
+    widget.addChild("Gloss").sized({100, 20}).at({0, 12}).add<RoundedBox>(
+        BoxStyle{kWhite.withAlpha(0.4f), {}, 8});
+    widget.addChild("Text").add<Text>("Kept", TextStyle{.size = 24, .outline = 0.2f}).color = kWhite;
+    return widget;
+}
+
+/// How many pixels differ by more than `levels` in a channel.
+int differing(const Bitmap& one, const Bitmap& other, int levels) {
+    int count = 0;
+    for (std::size_t i = 0; i < one.pixels.size(); ++i) {
+        const Rgba a = one.pixels[i], b = other.pixels[i];
+        count += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > levels;
+    }
+    return count;
+}
+
+TEST_F(PixelTest, AKeptWidgetLooksAsItDoesPaintedLayerByLayer) {
+    Node& painted = addWidget("Painted", {-100, 0});
+    shoot();
+    const Bitmap layers = picture;
+    painted.add<Kept>();
+    for (int frame = 0; frame < 3; ++frame) shoot();
+    EXPECT_EQ(differing(layers, picture, 2), 0) << "by more than premultiplied rounding";
+    EXPECT_THAT(at({-150, -22}), ::testing::Not(Shows(kWhite))) << "the widget shows";
+}
+
+TEST_F(PixelTest, AKeptWidgetShowsWhatChangesAndWhereItMoves) {
+    Node& widget = addWidget("Widget", {-100, 0});
+    widget.add<Kept>();
+    shoot();
+    Text& text = widget.child("Text").get<Text>();
+    widget.get<RoundedBox>().style = BoxStyle{kRed, kRed, 14};
+    text.text = "";
+    shoot();
+    EXPECT_THAT(at({-100, 0}), Shows(kRed)) << "painted anew";
+
+    widget.at({150, 80});
+    shoot();
+    EXPECT_THAT(at({150, 80}), Shows(kRed));
+    EXPECT_THAT(at({-100, 25}), Shows(kWhite)) << "nothing left where it was";
+}
+
+TEST_F(PixelTest, AKeptWidgetThatGrowsFromFrameToFrameIsShownScaled) {
+    Node& widget = world().addNode("Widget").sized({100, 40});
+    widget.add<RoundedBox>(BoxStyle{kBlue, kBlue, 6});
+    widget.add<Kept>();
+    for (const float scale : {1.f, 1.2f, 1.4f, 1.6f}) {
+        widget.setScale(scale);
+        shoot();
+    }
+    EXPECT_THAT(at({75, 0}), Shows(kBlue)) << "beyond its size at rest";
+    EXPECT_THAT(at({85, 0}), Shows(kWhite));
+    for (int frame = 0; frame < 12; ++frame) shoot();
+    EXPECT_THAT(at({75, 0}), Shows(kBlue)) << "settled, and painted as it stands";
+    EXPECT_THAT(at({85, 0}), Shows(kWhite));
 }
 
 TEST_F(PixelTest, AScreenshotIsWrittenOrFailsAloud) {

@@ -3,6 +3,7 @@
 #include "content/kit/ButtonSkin.h"
 #include "content/kit/Surfaces.h"
 #include "core/ui/touch/ButtonLurchController.h"
+#include "engine/ui/Canvas.h"
 
 namespace kit {
 namespace {
@@ -56,6 +57,7 @@ Widget<Button> tappable(Node& node, Node* lurching) {
 Widget<Button> blankButton(Node& parent, std::string name, const Role& role, Vec2 size, float radius,
                            float lip) {
     Node& node = parent.addChild(std::move(name)).sized(size);
+    node.add<Kept>();
     node.add<ButtonSkin>(role, radius, lip);
     return tappable(node, &node.addChild("Label").stretched(7, 0, 7, lip - 1));
 }

@@ -6,23 +6,37 @@ namespace {
 
 constexpr int kWhiteSpotSide = 4;
 
+std::uint64_t newId() {
+    static std::uint64_t latest = 0;
+    return ++latest;
+}
+
 }  // namespace
 
-AtlasPage::AtlasPage(int side) : width_(side), height_(side), outline_{{0, 0, side}} {
+AtlasPage::AtlasPage(int side) : width_(side), height_(side), id_(newId()), outline_{{0, 0, side}} {
     Bitmap white(kWhiteSpotSide, kWhiteSpotSide, Rgba::from(Color{}));
     whiteSpot_ = (*add(white) + Vec2(kWhiteSpotSide, kWhiteSpotSide) / 2) / side;
 }
 
 AtlasPage::AtlasPage(Bitmap bitmap, bool opaque)
-    : width_(bitmap.width), height_(bitmap.height), opaque_(opaque) {
+    : width_(bitmap.width), height_(bitmap.height), opaque_(opaque), id_(newId()) {
     patches.push_back({0, 0, std::move(bitmap)});
 }
 
+AtlasPage::AtlasPage(int side, Target)
+    : width_(side), height_(side), target_(true), id_(newId()), outline_{{0, 0, side}} {}
+
 std::optional<Vec2> AtlasPage::add(Bitmap& bitmap) {
-    const std::optional<Step> place = placeFor(bitmap.width, bitmap.height);
+    const std::optional<Vec2> place = reserve(bitmap.width, bitmap.height);
     if (!place) return std::nullopt;
-    raise(*place, bitmap.height);
-    patches.push_back({place->x, place->y, std::move(bitmap)});
+    patches.push_back({static_cast<int>(place->x), static_cast<int>(place->y), std::move(bitmap)});
+    return place;
+}
+
+std::optional<Vec2> AtlasPage::reserve(int width, int height) {
+    const std::optional<Step> place = placeFor(width, height);
+    if (!place) return std::nullopt;
+    raise(*place, height);
     return Vec2(place->x, place->y);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -88,6 +90,12 @@ void appendQuad(DrawList::Batch& batch, const std::array<DrawList::Vertex, 4>& c
 
 float areaOf(const Rect& rect) {
     return rect.width() * rect.height();
+}
+
+std::uint64_t mixIn(std::uint64_t hash, std::uint64_t value) {
+    constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15;
+    hash = (hash ^ value) * kOdd;
+    return hash ^ (hash >> 29);
 }
 
 }  // namespace
@@ -239,6 +247,47 @@ DrawList::Fate DrawList::coverPart(std::size_t index, std::vector<Hider>::const_
     std::sort(covers.begin() + static_cast<std::ptrdiff_t>(first), covers.end(),
               [](const Rect& one, const Rect& other) { return areaOf(one) > areaOf(other); });
     return Fate::Cut;
+}
+
+Rect DrawList::bounds() const {
+    std::optional<Rect> around;
+    for (const Batch& batch : batches()) {
+        for (const Vertex& vertex : batch.vertices)
+            around = around ? around->including(vertex.position) : Rect{vertex.position, vertex.position};
+    }
+    return around.value_or(Rect{});
+}
+
+void DrawList::move(Vec2 by) {
+    for (std::size_t i = 0; i < count_; ++i) {
+        for (Vertex& vertex : batches_[i].vertices) vertex.position += by;
+    }
+}
+
+std::uint64_t DrawList::fingerprint() const {
+    // Places are told apart to a 256th of a pixel: a list painted again a whole pixel away, and moved back,
+    // comes out the same, though not to the last bit.
+    constexpr float kSteps = 256;
+    const auto step = [](float at) {
+        return static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(at * kSteps)));
+    };
+    std::uint64_t hash = 0;
+    for (const Batch& batch : batches()) {
+        hash = mixIn(hash, reinterpret_cast<std::uintptr_t>(batch.page));
+        hash = mixIn(hash, batch.page->id());
+        hash = mixIn(hash, std::uint64_t{batch.blended} << 8 | static_cast<std::uint8_t>(batch.sampling));
+        for (const Vertex& vertex : batch.vertices) {
+            const Rgba color = vertex.color;
+            std::uint32_t rgba = 0;
+            std::memcpy(&rgba, &color, sizeof rgba);
+            std::uint64_t uv = 0;
+            std::memcpy(&uv, &vertex.uv, sizeof uv);
+            hash = mixIn(hash, std::uint64_t{step(vertex.position.x)} << 32 | step(vertex.position.y));
+            hash = mixIn(hash, mixIn(uv, rgba));
+        }
+        for (const int index : batch.indices) hash = mixIn(hash, static_cast<std::uint32_t>(index));
+    }
+    return hash;
 }
 
 void DrawList::cutAround(std::size_t batchIndex, std::size_t firstPart, std::span<const Covers> coversOf,

@@ -62,6 +62,14 @@ public:
     /// when it is painted.
     void leaveOutHidden();
 
+    /// Around every vertex. Empty when nothing is drawn.
+    Rect bounds() const;
+    /// Moves all that is drawn by that many pixels, once it is painted.
+    void move(Vec2 by);
+    /// Of everything that decides which pixels the list paints, and how: two lists with the same one paint
+    /// the same.
+    std::uint64_t fingerprint() const;
+
 private:
     /// Where a draw's triangles lie in its batch.
     struct Part {

@@ -1,7 +1,11 @@
 #include "engine/draw/Painter.h"
 
+#include <algorithm>
+
+#include "engine/base/GameTime.h"
 #include "engine/draw/Atlas.h"
 #include "engine/draw/DrawList.h"
+#include "engine/draw/KeptPictures.h"
 #include "engine/draw/RoundedBox.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/Shapes.h"
@@ -56,6 +60,14 @@ float shiftsPerPixel(float em) {
     return em < 24 ? 3 : em < 48 ? 2 : 1;
 }
 
+/// From the node's space into that of `top`, which it lies below.
+Affine relativeTo(const Node& node, const Node& top) {
+    Affine transform;
+    for (const Node* at = &node; at && at != &top; at = at->parent())
+        transform = at->localTransform() * transform;
+    return transform;
+}
+
 Rect partOf(const Rect& whole, const Rect& fractions) {
     return {whole.pointAt(fractions.min), whole.pointAt(fractions.max)};
 }
@@ -76,14 +88,16 @@ void cutToSweep(Mesh& mesh, const Sweep& sweep, float feather) {
 
 }  // namespace
 
-Painter::Painter(Atlas& atlas, DrawList& list)
+Painter::Painter(Atlas& atlas, DrawList& list, KeptPictures* kept)
     : atlas_(atlas),
-      list_(list),
+      list_(&list),
+      kept_(kept),
       pixelsPerUnit_(screen().pixelsPerUnit()),
       worldToPixels_(Affine::placing(screen().toPixel({}), 0, {pixelsPerUnit_, -pixelsPerUnit_})),
       visibleWorld_(screen().view()) {
-    list_.clear(screen().pixelSize);
+    list_->clear(screen().pixelSize);
     atlas_.beginFrame(pixelsPerUnit_);
+    if (kept_) kept_->beginFrame(screen().pixelSize, gameTime().realNow());
 }
 
 void Painter::scene() {
@@ -92,21 +106,89 @@ void Painter::scene() {
     paint(visible);
     // The sprites that first show in this frame are rasterised together, and then the frame is painted again.
     if (atlas_.makeNoted()) {
-        list_.clear(screen().pixelSize);
+        list_->clear(screen().pixelSize);
+        if (kept_) kept_->restart();
         paint(visible);
     }
-    list_.leaveOutHidden();
+    list_->leaveOutHidden();
+    if (kept_) kept_->endFrame();
 }
 
 void Painter::paint(std::span<const Visible> graphics) {
-    for (const Visible& visible : graphics) {
-        if (visible.opacity * visible.graphic->color.a < kFaintest) continue;
-        transform = visible.transform();
-        view = visible.view;
-        opacity = visible.opacity;
-        clip = visible.clip;
-        guarded([&] { visible.graphic->draw(*this); });
+    keptSoFar_.clear();
+    for (std::size_t first = 0; first < graphics.size();) {
+        Kept* const kept = graphics[first].kept;
+        std::size_t end = first + 1;
+        while (end < graphics.size() && graphics[end].kept == kept) ++end;
+        const std::span<const Visible> piece = graphics.subspan(first, end - first);
+        if (!kept || !paintKept(*kept, piece)) {
+            for (const Visible& visible : piece) paint(visible, visible.transform(), visible.view);
+        }
+        first = end;
     }
+}
+
+void Painter::paint(const Visible& visible, const Affine& placed, const Affine& seen) {
+    if (visible.opacity * visible.graphic->color.a < kFaintest) return;
+    transform = placed;
+    view = seen;
+    opacity = visible.opacity;
+    clip = visible.clip;
+    guarded([&] { visible.graphic->draw(*this); });
+}
+
+bool Painter::paintKept(Kept& kept, std::span<const Visible> piece) {
+    // Its graphics must come one after another, or its picture would be drawn over what lies between.
+    if (!kept_ || std::ranges::find(keptSoFar_, &kept) != keptSoFar_.end()) return false;
+    keptSoFar_.push_back(&kept);
+    const Affine placed = piece.front().view * kept.node().worldTransform();
+    if (cross(placed.xAxis, placed.yAxis) == 0) return false;
+    const bool turning = kept_->paintsUpright(kept, placed);
+    // A clip would cut it where it is painted, not where it is shown.
+    if (turning &&
+        std::ranges::any_of(piece, [](const Visible& visible) { return visible.clip.has_value(); }))
+        return false;
+    const Affine rest = turning ? uprightAt(placed.origin) : placed;
+    const Affine toRest = rest * placed.inverse();
+    DrawList& own = kept_->scratch();
+    DrawList* const frame = list_;
+    list_ = &own;
+    for (const Visible& visible : piece) {
+        // Within the widget, so that it is painted the same however the widget is placed.
+        paint(visible, rest * relativeTo(visible.graphic->node(), kept.node()), toRest * visible.view);
+    }
+    list_ = frame;
+    own.leaveOutHidden();
+    if (own.batches().empty()) return true;
+
+    // Whole pixels, with a clear one all round, so that the picture is the same wherever it is placed.
+    const Rect drawn = own.bounds();
+    const Rect picture{{std::floor(drawn.min.x) - 1, std::floor(drawn.min.y) - 1},
+                       {std::ceil(drawn.max.x) + 1, std::ceil(drawn.max.y) + 1}};
+    own.move(-picture.min);
+    const std::optional<Rect> place = kept_->keep(kept, placed, picture.size(), own);
+    if (!place) return false;
+
+    // Shown where it was painted, or turned and scaled from there.
+    drawPicture(picture, *place, turning ? placed * rest.inverse() : Affine{});
+    return true;
+}
+
+void Painter::drawPicture(const Rect& pixels, const Rect& place, const Affine& moved) {
+    const Affine fromPixels = worldToPixels_.inverse();
+    const Vec2 texel{1 / kept_->page().size().x, 1 / kept_->page().size().y};
+    transform = moved;
+    opacity = 1;
+    clip.reset();
+    addQuad({fromPixels.point({pixels.min.x, pixels.max.y}), fromPixels.point({pixels.max.x, pixels.min.y})},
+            {Vec2{place.min.x, place.max.y} * texel, Vec2{place.max.x, place.min.y} * texel}, Color{},
+            Color{});
+    submit(&kept_->page(), isAtRest() ? Sampling::Exact : Sampling::Filtered);
+}
+
+Affine Painter::uprightAt(Vec2 origin) const {
+    const Vec2 pixel = worldToPixels_.point(origin);
+    return Affine::placing(worldToPixels_.inverse().point({std::round(pixel.x), std::round(pixel.y)}));
 }
 
 bool Painter::shows(const Rect& area) const {
@@ -283,7 +365,7 @@ void Painter::submit(AtlasPage* page, Sampling sampling, bool opaque, std::optio
     if (sweep) cutToSweep(mesh_, *sweep, pixel().x);
     if (!page) {
         sampling = Sampling::Exact;
-        AtlasPage* last = list_.batches().empty() ? nullptr : list_.batches().back().page;
+        AtlasPage* last = list_->batches().empty() ? nullptr : list_->batches().back().page;
         page = last && last->isShared() ? last : &atlas_.anySharedPage();
         for (Mesh::Vertex& vertex : mesh_.vertices) vertex.uv = page->whiteSpot();
     }
@@ -299,9 +381,9 @@ void Painter::submit(AtlasPage* page, Sampling sampling, bool opaque, std::optio
     if (hides && isUpright() && !sweep && opacity >= 1) {
         Rect hidden = toPixels.bounds(crop ? hides->intersection(*crop) : *hides);
         if (clip) hidden = hidden.intersection(worldToPixels_.bounds(*clip));
-        list_.add(mesh_, page, blended, sampling, {&hidden, 1});
+        list_->add(mesh_, page, blended, sampling, {&hidden, 1});
     } else {
-        list_.add(mesh_, page, blended, sampling);
+        list_->add(mesh_, page, blended, sampling);
     }
     mesh_.clear();
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/draw/BoxMask.h"
 #include "engine/draw/DrawList.h"
@@ -12,6 +13,8 @@
 
 class Atlas;
 class AtlasPage;
+class Kept;
+class KeptPictures;
 struct BoxStyle;
 struct Glyph;
 struct Picture;
@@ -43,8 +46,8 @@ struct Sweep {
 /// Collects what the graphics of one frame draw into batches of triangles.
 class Painter {
 public:
-    /// Paints for the screen as it is now.
-    Painter(Atlas& atlas, DrawList& list);
+    /// Paints for the screen as it is now. Without `kept` pictures, kept widgets are painted as any other.
+    Painter(Atlas& atlas, DrawList& list, KeptPictures* kept = nullptr);
 
     /// From the space in which shapes are given into the world. Set for each graphic before it draws: to its
     /// node's space, seen through its canvas's camera.
@@ -91,6 +94,16 @@ private:
     }
 
     void paint(std::span<const Visible> graphics);
+    /// Placed and seen through its camera as given.
+    void paint(const Visible& visible, const Affine& placed, const Affine& seen);
+    /// Draws the widget's picture in place of the piece of it that shows, and has the picture painted anew
+    /// where that changed. False where it cannot be kept: the piece is then painted as it is.
+    bool paintKept(Kept& kept, std::span<const Visible> piece);
+    /// A kept widget's picture, painted over those `pixels` of the window and lying at `place` on its page,
+    /// `moved` within the world from there.
+    void drawPicture(const Rect& pixels, const Rect& place, const Affine& moved);
+    /// Upright and at its own size, with the origin on the nearest corner of a pixel.
+    Affine uprightAt(Vec2 origin) const;
 
     void rectangle(const Rect& area, Color color);
     /// Exact where the sprite's picture shows upright at its own size over `shown`, or is soft art.
@@ -108,7 +121,11 @@ private:
     void submit(AtlasPage* page, Sampling sampling, bool opaque = false, std::optional<Rect> hides = {});
 
     Atlas& atlas_;
-    DrawList& list_;
+    /// The frame's, or a kept widget's while it is painted.
+    DrawList* list_;
+    KeptPictures* kept_;
+    /// Kept widgets painted so far in this pass.
+    std::vector<const Kept*> keptSoFar_;
     float pixelsPerUnit_;
     Affine worldToPixels_;
     Rect visibleWorld_;

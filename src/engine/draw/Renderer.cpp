@@ -15,6 +15,31 @@ namespace {
 /// Shows wherever a scene draws nothing.
 constexpr Color kBackground = Color::hex(0x221545);
 
+/// How a kept widget's picture, whose colours are already multiplied by its alpha, is drawn.
+SDL_BlendMode premultiplied() {
+    static const SDL_BlendMode kMode = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return kMode;
+}
+
+/// Some devices blend only in the usual ways: they paint kept widgets layer by layer.
+bool blendsPremultiplied(SDL_Renderer& device) {
+    const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> probe(
+        SDL_CreateTexture(&device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 1, 1),
+        SDL_DestroyTexture);
+    return probe && SDL_SetTextureBlendMode(probe.get(), premultiplied()) == 0;
+}
+
+void setColor(SDL_Renderer& device, Rgba color) {
+    SDL_SetRenderDrawColor(&device, color.r, color.g, color.b, color.a);
+}
+
+SDL_Rect pixelsOf(const Rect& area) {
+    return {static_cast<int>(area.min.x), static_cast<int>(area.min.y), static_cast<int>(area.width()),
+            static_cast<int>(area.height())};
+}
+
 /// A software graphics driver takes and frees a few megabytes in every frame. Left to itself the heap hands
 /// them back to the system each time, and faulting them in again costs a quarter of the frame.
 void keepFrameMemory() {
@@ -44,7 +69,9 @@ SDL_Renderer* createDevice(SDL_Window& window, bool onDisplay) {
 }  // namespace
 
 Renderer::Renderer(SDL_Window& window, bool onDisplay)
-    : device_(createDevice(window, onDisplay), SDL_DestroyRenderer), onDisplay_(onDisplay) {}
+    : device_(createDevice(window, onDisplay), SDL_DestroyRenderer),
+      onDisplay_(onDisplay),
+      keepsPictures_(blendsPremultiplied(*device_)) {}
 
 Vec2 Renderer::pixelSize() const {
     int width = 0;
@@ -54,7 +81,7 @@ Vec2 Renderer::pixelSize() const {
 }
 
 void Renderer::drawScene() {
-    Painter(atlas_, list_).scene();
+    Painter(atlas_, list_, keepsPictures_ ? &kept_ : nullptr).scene();
     render();
 }
 
@@ -83,22 +110,52 @@ Bitmap Renderer::readPixels() {
 void Renderer::render() {
     // Every upload comes first: one between two draws would make the device finish the earlier one.
     for (const DrawList::Batch& batch : list_.batches()) upload(*batch.page);
+    for (const DrawList::Batch& batch : kept_.changes()) upload(*batch.page);
+    drawCalls_ = 0;
+    paintPictures();
 
-    const Rgba background = Rgba::from(kBackground);
-    SDL_SetRenderDrawColor(device_.get(), background.r, background.g, background.b, background.a);
+    setColor(*device_, Rgba::from(kBackground));
     SDL_RenderClear(device_.get());
-    for (const DrawList::Batch& batch : list_.batches()) {
-        SDL_Texture* texture = batch.page->texture.get();
-        SDL_SetTextureBlendMode(texture, batch.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        sample(*texture, batch.sampling);
-        const DrawList::Vertex& first = batch.vertices.front();
-        constexpr int kStride = sizeof first;
-        SDL_RenderGeometryRaw(device_.get(), texture, &first.position.x, kStride,
-                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
-                              static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                              static_cast<int>(batch.indices.size()), sizeof(int));
-    }
+    for (const DrawList::Batch& batch : list_.batches()) paint(batch);
     backBufferIsCurrent_ = true;
+}
+
+void Renderer::paintPictures() {
+    if (kept_.changes().empty()) return;
+    AtlasPage& page = kept_.page();
+    const bool isNew = !page.texture;
+    upload(page);
+    SDL_SetRenderTarget(device_.get(), page.texture.get());
+    setColor(*device_, {});
+    if (isNew) {
+        SDL_RenderClear(device_.get());
+        ++drawCalls_;
+    }
+    if (!kept_.cleared().empty()) {
+        std::vector<SDL_Rect> cleared;
+        for (const Rect& area : kept_.cleared()) cleared.push_back(pixelsOf(area));
+        SDL_SetRenderDrawBlendMode(device_.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderFillRects(device_.get(), cleared.data(), static_cast<int>(cleared.size()));
+        ++drawCalls_;
+    }
+    for (const DrawList::Batch& batch : kept_.changes()) paint(batch);
+    SDL_SetRenderTarget(device_.get(), nullptr);
+}
+
+void Renderer::paint(const DrawList::Batch& batch) {
+    SDL_Texture* texture = batch.page->texture.get();
+    const SDL_BlendMode blending = !batch.blended           ? SDL_BLENDMODE_NONE
+                                   : batch.page->isTarget() ? premultiplied()
+                                                            : SDL_BLENDMODE_BLEND;
+    SDL_SetTextureBlendMode(texture, blending);
+    sample(*texture, batch.sampling);
+    const DrawList::Vertex& first = batch.vertices.front();
+    constexpr int kStride = sizeof first;
+    SDL_RenderGeometryRaw(device_.get(), texture, &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
+                          static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                          static_cast<int>(batch.indices.size()), sizeof(int));
+    ++drawCalls_;
 }
 
 void Renderer::sample(SDL_Texture& texture, Sampling sampling) {
@@ -113,9 +170,10 @@ void Renderer::sample(SDL_Texture& texture, Sampling sampling) {
 
 void Renderer::upload(AtlasPage& page) {
     if (!page.texture) {
+        const int access = page.isTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
         page.texture.reset(
-            SDL_CreateTexture(device_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                              static_cast<int>(page.size().x), static_cast<int>(page.size().y)),
+            SDL_CreateTexture(device_.get(), SDL_PIXELFORMAT_RGBA32, access, static_cast<int>(page.size().x),
+                              static_cast<int>(page.size().y)),
             SDL_DestroyTexture);
         if (!page.texture) throw std::runtime_error(std::string("Out of picture memory: ") + SDL_GetError());
     }

@@ -4,6 +4,7 @@
 
 #include "engine/draw/Atlas.h"
 #include "engine/draw/DrawList.h"
+#include "engine/draw/KeptPictures.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -19,19 +20,26 @@ public:
 
     void drawScene();
     void present();
-    int drawCalls() const { return static_cast<int>(list_.batches().size()); }
+    /// In the frame last painted.
+    int drawCalls() const { return drawCalls_; }
     /// The scene as it was last drawn.
     Bitmap readPixels();
 
 private:
     void render();
+    /// Paints the kept widgets' pictures that changed.
+    void paintPictures();
+    void paint(const DrawList::Batch& batch);
     void upload(AtlasPage& page);
     void sample(SDL_Texture& texture, Sampling sampling);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> device_;
     bool onDisplay_;
+    bool keepsPictures_;
     Atlas atlas_;
     DrawList list_;
+    KeptPictures kept_;
+    int drawCalls_ = 0;
     /// Presenting leaves the back buffer undefined.
     bool backBufferIsCurrent_ = false;
 };

@@ -49,8 +49,7 @@ void LayoutRect::invalidate() {
 }
 
 const LayoutRect::Placement& LayoutRect::place() const {
-    placement_ = {Affine::placing(position(), rotation_, scale_), anchorBox().size() + sizeBeyondAnchors_,
-                  scale_, rotation_};
+    placement_ = {localTransform(), anchorBox().size() + sizeBeyondAnchors_, scale_, rotation_};
     if (const LayoutRect* outer = outerRect()) {
         placement_.transform = outer->worldTransform() * placement_.transform;
         placement_.scale = outer->worldScale() * scale_;

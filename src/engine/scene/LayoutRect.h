@@ -52,6 +52,8 @@ public:
 
     /// From the node's own space into the world.
     const Affine& worldTransform() const { return placed().transform; }
+    /// From the node's own space into its parent's.
+    Affine localTransform() const { return Affine::placing(position(), rotation_, scale_); }
     Vec2 toWorld(Vec2 point) const { return worldTransform().point(point); }
     Vec2 toWorldVector(Vec2 vector) const { return worldTransform().vector(vector); }
     Vec2 toLocal(Vec2 worldPoint) const { return worldTransform().inverse().point(worldPoint); }

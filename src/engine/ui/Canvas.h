@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "engine/base/Transient.h"
 #include "engine/math/Affine.h"
 #include "engine/scene/Component.h"
 
@@ -19,6 +22,37 @@ public:
 /// Sorts everything below it by `Node::drawOrder` and is then drawn as one piece, so that the limbs of a
 /// fighter never mingle with what is around it.
 class DrawGroup : public Component {};
+
+/// Drawn as one piece, and kept as a picture while it stays the same: a widget at rest costs one quad a frame
+/// rather than all of its layers, its text and its icons. One that changes frame after frame, as while it is
+/// pressed or fades, is painted layer by layer until it rests again.
+class Kept : public DrawGroup {
+public:
+    /// What the painter knows of its picture.
+    struct Picture {
+        /// Of what was painted in the last frame.
+        std::uint64_t painted = 0;
+        /// Of what the picture shows; 0 where it shows nothing.
+        std::uint64_t shown = 0;
+        bool changedLastFrame = false;
+        /// On the page of pictures of that generation.
+        std::uint64_t generation = 0;
+        Rect place;
+        /// Where the widget was in the last frame, and for how many frames it had neither turned nor grown.
+        Affine placed;
+        int stillFrames = 0;
+        /// It was painted upright at its own size, as it turned or grew from frame to frame.
+        bool upright = false;
+        /// When it was last painted, in seconds of the game's real time.
+        double paintedAt = 0;
+    };
+
+    Transient<Picture> picture;
+};
+
+/// Drawn anew in every frame within a kept widget, for what moves all the time. It must come after the rest
+/// of the widget, or that is painted as it is too.
+class Live : public Component {};
 
 /// A sheet of the scene. Higher sorting orders are drawn later and touched first; a node outside any canvas
 /// is drawn as if on one of order 0.

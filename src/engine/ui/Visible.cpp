@@ -30,7 +30,7 @@ void enterCanvas(Visible& state, const Canvas& canvas) {
 }
 
 /// Hands down what one component does to the tree below it. Returns whether it makes that a draw group.
-bool inherit(Visible& state, const Component& component) {
+bool inherit(Visible& state, Component& component) {
     const std::type_info& type = typeid(component);
     if (type == typeid(OpacityGroup)) {
         const auto& group = static_cast<const OpacityGroup&>(component);
@@ -40,8 +40,12 @@ bool inherit(Visible& state, const Component& component) {
         narrowClip(state, state.view.bounds(component.node().worldRect()));
     } else if (type == typeid(Canvas)) {
         enterCanvas(state, static_cast<const Canvas&>(component));
+    } else if (type == typeid(Kept)) {
+        state.kept = &static_cast<Kept&>(component);
+    } else if (type == typeid(Live)) {
+        state.kept = nullptr;
     }
-    return type == typeid(Canvas) || type == typeid(DrawGroup);
+    return type == typeid(Canvas) || type == typeid(DrawGroup) || type == typeid(Kept);
 }
 
 void collect(const Node& node, Visible state, std::vector<Visible>& items) {

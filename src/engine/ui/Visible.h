@@ -5,12 +5,16 @@
 
 #include "engine/draw/Graphic.h"
 
+class Kept;
+
 /// A graphic as it appears in this frame, with all that its ancestors do to it.
 struct Visible {
     Graphic* graphic = nullptr;
     /// Its canvas's camera.
     Affine view;
     std::optional<Rect> clip;
+    /// The nearest kept widget that it is part of.
+    Kept* kept = nullptr;
     float opacity = 1;
     bool touchable = true;
     int sortingOrder = 0;

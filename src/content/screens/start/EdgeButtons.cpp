@@ -5,6 +5,7 @@
 #include "core/scene/VibrateButtonController.h"
 #include "core/services/ServiceSettings.h"
 #include "core/ui/timers/CountdownController.h"
+#include "engine/ui/Canvas.h"
 #include "menus/rewards/GiftCodePopupController.h"
 #include "menus/rewards/OnlineGiftButtonController.h"
 #include "menus/rewards/SpinButtonController.h"
@@ -31,13 +32,16 @@ kit::Widget<Button> addTile(Node& column, std::string name, const kit::Role& rol
 
 /// While there is a wait, its clock covers the tile's caption.
 void addWait(ReadyButton& tile) {
+    // The clock ticks and the mark wiggles: the tile is kept without them.
     const kit::Amount clock = kit::pill(tile.node(), "Countdown", "icon-clock", {});
+    clock.row.add<Live>();
     clock.row.at(kTileCaptionPlace).setHeight(20);
     clock.row.get<Stack>().padding = 4;
     tile.countdownTemplate = clock.row.add<CountdownController>();
     tile.countdownTemplate->text = clock.value;
 
     tile.mark = kit::wiggle(kit::badge(tile.node(), "Mark").pinned(anchor::kTopRight, {-4, -4}));
+    tile.mark->add<Live>();
 }
 
 kit::Widget<Button> addSetting(Node& parent, std::string name, Sprite icon) {

@@ -4,6 +4,7 @@
 #include "content/kit/TappingHand.h"
 #include "content/screens/start/Runners.h"
 #include "core/ui/touch/RectTransformTouch.h"
+#include "engine/ui/Canvas.h"
 #include "menus/rewards/FirstPlayButtonController.h"
 #include "menus/start/PlayButtonGuideController.h"
 #include "menus/start/StartMenuGuideController.h"
@@ -27,6 +28,7 @@ Node& addTag(Node& parent, std::string name, const kit::Role& role, Vec2 size, f
 
 void addFirstPlayTag(Node& panel) {
     Node& tag = addTag(panel, "FirstPlay", kit::Alert, {78, 29}, -8).at({130, 54});
+    tag.add<Kept>();
     kit::icon(tag, "Coin", "icon-coin", 23).at({-23, 0});
     tag.add<FirstPlayButtonController>().CoinText = kit::text(tag, "Bonus", {}, kit::inked(16)).at({11, 1});
 }
@@ -89,7 +91,9 @@ void addModeButtons(Node& screen, StartSceneController& controller) {
     Node& online = addModeButton(screen, "onlinePlayButton", kit::Buy, "SSOnline")
                        .at(kOnlinePlace)
                        .wire(controller, &StartSceneController::onlinePlayButton);
-    addRunners(online.child("Label").addChild("Runners").at({0, 12}).sized({kModeSize.x - 6, 46}));
+    Node& runners = online.child("Label").addChild("Runners").at({0, 12}).sized({kModeSize.x - 6, 46});
+    runners.add<Live>();
+    addRunners(runners);
 
     addGuide(screen);
 }
