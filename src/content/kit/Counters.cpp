@@ -4,6 +4,7 @@
 #include "content/kit/Buttons.h"
 #include "content/kit/GainFlourish.h"
 #include "content/kit/Surfaces.h"
+#include "engine/ui/Canvas.h"
 
 namespace kit {
 namespace {
@@ -21,6 +22,7 @@ constexpr BoxStyle kCapsule{theme::kWell, theme::kWell, kInfinity, theme::kInk, 
 
 Node& counter(Node& parent, std::string name, const CounterLook& look, CounterUse use) {
     Node& node = parent.addChild(std::move(name)).sized({look.width, 40});
+    node.add<Kept>();
     node.pinned(anchor::kTopLeft, {look.left + look.width / 2, -30});
     // The battle's coins fly to the first image.
     const auto emblem = icon(node, "Icon", look.sprite, 40).pinned(anchor::kLeft, {16, 0});
@@ -35,6 +37,7 @@ Node& counter(Node& parent, std::string name, const CounterLook& look, CounterUs
         tappable(node, &plus);
     }
     emblem.node().drawOrder = 1;  // What flies to it passes over the rest of the screen.
+    emblem.node().add<Live>();
     auto& flourish = emblem.node().add<GainFlourish>(*number);
     if (use != CounterUse::Battle) flourish.flying = look.sprite;
     return node;

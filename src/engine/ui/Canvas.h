@@ -23,10 +23,11 @@ public:
 /// fighter never mingle with what is around it.
 class DrawGroup : public Component {};
 
-/// Drawn as one piece, and kept as a picture while it stays the same: a widget at rest costs one quad a frame
-/// rather than all of its layers, its text and its icons. One that changes frame after frame, as while it is
-/// pressed or fades, is painted layer by layer until it rests again.
-class Kept : public DrawGroup {
+/// Kept as a picture while it stays the same: a widget at rest costs one quad a frame rather than all of its
+/// layers, its text and its icons. One that changes frame after frame, as while it is pressed or fades, is
+/// painted layer by layer until it rests again, and so is what of it is drawn apart from the rest, after
+/// something else.
+class Kept : public Component {
 public:
     /// What the painter knows of its picture.
     struct Picture {

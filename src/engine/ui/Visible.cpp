@@ -45,7 +45,7 @@ bool inherit(Visible& state, Component& component) {
     } else if (type == typeid(Live)) {
         state.kept = nullptr;
     }
-    return type == typeid(Canvas) || type == typeid(DrawGroup) || type == typeid(Kept);
+    return type == typeid(Canvas) || type == typeid(DrawGroup);
 }
 
 void collect(const Node& node, Visible state, std::vector<Visible>& items) {
