@@ -40,12 +40,12 @@ private:
 
 enum class Shown { Nothing, OneLayer, StartScreen };
 
-/// In place of the start screen. One blended layer over the whole window is the unit in which the cost of a
-/// frame can be told apart from the speed of the machine.
+/// In place of the start screen. One blended picture over the whole window is the unit in which the cost of a
+/// frame can be told apart from the speed of the machine: the sky, seen through.
 void show(Shown shown) {
     world().addScene("Instead", [shown](Node& root) {
         if (shown == Shown::OneLayer)
-            root.addChild("Layer").sized(Screen::kDesignSize).add<Image>().color = Color{}.withAlpha(0.5f);
+            root.addChild("Layer").sized(Screen::kDesignSize).add<Image>("backdrop-sky").color.a = 0.5f;
     });
     world().loadScene("Instead");
     world().runSceneLoad();

@@ -4,6 +4,7 @@
 #include "engine/draw/AtlasPage.h"
 #include "engine/draw/Cover.h"
 #include "engine/draw/DrawList.h"
+#include "engine/draw/KeptPictures.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/RoundedBox.h"
 #include "engine/draw/Screen.h"
@@ -143,6 +144,31 @@ TEST_F(DrawListTest, WhatAnOpaqueDrawHidesIsLeftOut) {
     };
     EXPECT_EQ(at({100, 100}), Vec2(0.25f, 0.25f)) << "a piece shows the part of the picture that lay there";
     EXPECT_EQ(batches[0].indices.size(), batches[0].vertices.size() / 4 * 6);
+}
+
+TEST_F(DrawListTest, AKeptWidgetHidesWhatLiesUnderItsOpaqueMiddle) {
+    addSprite("backdrop-sky");
+    Node& button = world().addNode("Button").sized({200, 100});
+    button.add<RoundedBox>(BoxStyle{kBlue, kBlue, 20});
+    button.addChild("Label").add<Text>("Play");
+    button.add<Kept>();
+    KeptPictures kept;
+    Painter(atlas, list, &kept).scene();
+
+    const Rect middle =
+        Rect::around(screen().toPixel({}), button.rect().size() * screen().pixelsPerUnit() / 2);
+    const DrawList::Batch& sky = list.batches().front();
+    ASSERT_FALSE(sky.blended);
+    float shown = 0;
+    for (std::size_t corner = 0; corner < sky.vertices.size(); corner += 4) {
+        const Vec2 one = sky.vertices[corner].position, other = sky.vertices[corner + 2].position;
+        const Rect piece{{std::min(one.x, other.x), std::min(one.y, other.y)},
+                         {std::max(one.x, other.x), std::max(one.y, other.y)}};
+        shown += piece.width() * piece.height();
+        const Rect under = piece.intersection(middle);
+        EXPECT_FALSE(under.width() > 0 && under.height() > 0) << "the sky is painted under the button";
+    }
+    EXPECT_GT(shown, 0) << "and around it";
 }
 
 TEST_F(DrawListTest, APopMakesFewCopiesAndAResizeSharperOnes) {
@@ -421,9 +447,14 @@ int differing(const Bitmap& one, const Bitmap& other, int levels) {
 
 TEST_F(PixelTest, AKeptWidgetLooksAsItDoesPaintedLayerByLayer) {
     Node& painted = addWidget("Painted", {-100, 0});
+    // Opaque, so that what lies under its middle is left out.
+    Node& solid = world().addNode("Solid").at({100, 0}).sized({120, 60});
+    solid.add<RoundedBox>(BoxStyle{kBlue, kBlue, 14});
+    solid.addChild("Text").add<Text>("Kept", TextStyle{.size = 24}).color = kWhite;
     shoot();
     const Bitmap layers = picture;
     painted.add<Kept>();
+    solid.add<Kept>();
     for (int frame = 0; frame < 3; ++frame) shoot();
     EXPECT_EQ(differing(layers, picture, 2), 0) << "by more than premultiplied rounding";
     EXPECT_THAT(at({-150, -22}), ::testing::Not(Shows(kWhite))) << "the widget shows";

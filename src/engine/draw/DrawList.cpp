@@ -258,6 +258,12 @@ Rect DrawList::bounds() const {
     return around.value_or(Rect{});
 }
 
+Rect DrawList::largestOpaque() const {
+    const auto largest =
+        std::ranges::max_element(hiders_, {}, [](const Hider& hider) { return areaOf(hider.area); });
+    return largest == hiders_.end() ? Rect{} : largest->area;
+}
+
 void DrawList::move(Vec2 by) {
     for (std::size_t i = 0; i < count_; ++i) {
         for (Vertex& vertex : batches_[i].vertices) vertex.position += by;

@@ -64,6 +64,9 @@ public:
 
     /// Around every vertex. Empty when nothing is drawn.
     Rect bounds() const;
+    /// The largest of the areas that it paints opaque, on the rasteriser's blocks; empty where it paints
+    /// none.
+    Rect largestOpaque() const;
     /// Moves all that is drawn by that many pixels, once it is painted.
     void move(Vec2 by);
     /// Of everything that decides which pixels the list paints, and how: two lists with the same one paint

@@ -163,6 +163,7 @@ bool Painter::paintKept(Kept& kept, std::span<const Visible> piece) {
 
     // Whole pixels, with a clear one all round, so that the picture is the same wherever it is placed.
     const Rect drawn = own.bounds();
+    const Rect opaque = own.largestOpaque();
     const Rect picture{{std::floor(drawn.min.x) - 1, std::floor(drawn.min.y) - 1},
                        {std::ceil(drawn.max.x) + 1, std::ceil(drawn.max.y) + 1}};
     own.move(-picture.min);
@@ -170,20 +171,24 @@ bool Painter::paintKept(Kept& kept, std::span<const Visible> piece) {
     if (!place) return false;
 
     // Shown where it was painted, or turned and scaled from there.
-    drawPicture(picture, *place, turning ? placed * rest.inverse() : Affine{});
+    drawPicture(picture, *place, turning ? placed * rest.inverse() : Affine{}, opaque);
     return true;
 }
 
-void Painter::drawPicture(const Rect& pixels, const Rect& place, const Affine& moved) {
+void Painter::drawPicture(const Rect& pixels, const Rect& place, const Affine& moved, const Rect& opaque) {
     const Affine fromPixels = worldToPixels_.inverse();
+    const auto inWorld = [&](const Rect& area) {
+        return Rect{fromPixels.point({area.min.x, area.max.y}), fromPixels.point({area.max.x, area.min.y})};
+    };
     const Vec2 texel{1 / kept_->page().size().x, 1 / kept_->page().size().y};
     transform = moved;
     opacity = 1;
     clip.reset();
-    addQuad({fromPixels.point({pixels.min.x, pixels.max.y}), fromPixels.point({pixels.max.x, pixels.min.y})},
-            {Vec2{place.min.x, place.max.y} * texel, Vec2{place.max.x, place.min.y} * texel}, Color{},
-            Color{});
-    submit(&kept_->page(), isAtRest() ? Sampling::Exact : Sampling::Filtered);
+    addQuad(inWorld(pixels), {Vec2{place.min.x, place.max.y} * texel, Vec2{place.max.x, place.min.y} * texel},
+            Color{}, Color{});
+    // Where the widget paints opaque, so does its picture: what lies under that is left out.
+    submit(&kept_->page(), isAtRest() ? Sampling::Exact : Sampling::Filtered, false,
+           opaque.isEmpty() ? std::nullopt : std::optional(inWorld(opaque)));
 }
 
 Affine Painter::uprightAt(Vec2 origin) const {

@@ -100,8 +100,8 @@ private:
     /// where that changed. False where it cannot be kept: the piece is then painted as it is.
     bool paintKept(Kept& kept, std::span<const Visible> piece);
     /// A kept widget's picture, painted over those `pixels` of the window and lying at `place` on its page,
-    /// `moved` within the world from there.
-    void drawPicture(const Rect& pixels, const Rect& place, const Affine& moved);
+    /// `moved` within the world from there. It hides what lies under the pixels that it paints `opaque`.
+    void drawPicture(const Rect& pixels, const Rect& place, const Affine& moved, const Rect& opaque);
     /// Upright and at its own size, with the origin on the nearest corner of a pixel.
     Affine uprightAt(Vec2 origin) const;
 
