@@ -38,6 +38,21 @@ Mesh quadOver(const Rect& area, Color color = kWhite) {
     return mesh;
 }
 
+/// The upright rectangles that a batch of quads paints.
+std::vector<Rect> quadsOf(const DrawList::Batch& batch) {
+    std::vector<Rect> quads;
+    for (std::size_t corner = 0; corner < batch.vertices.size(); corner += 4)
+        quads.push_back(Rect{batch.vertices[corner].position, batch.vertices[corner].position}.including(
+            batch.vertices[corner + 2].position));
+    return quads;
+}
+
+/// Whether they share more than an edge.
+bool coversSomeOf(const Rect& one, const Rect& other) {
+    const Rect shared = one.intersection(other);
+    return shared.width() > 0 && shared.height() > 0;
+}
+
 class DrawListTest : public EngineTest {
 protected:
     void paint() { Painter(atlas, list).scene(); }
@@ -130,13 +145,10 @@ TEST_F(DrawListTest, WhatAnOpaqueDrawHidesIsLeftOut) {
     const std::span<const DrawList::Batch> batches = list.batches();
     ASSERT_EQ(batches.size(), 3u) << "the batch of the hidden quad is gone";
     float shown = 0;
-    for (std::size_t corner = 0; corner < batches[0].vertices.size(); corner += 4) {
-        const Rect piece{batches[0].vertices[corner].position, batches[0].vertices[corner + 2].position};
+    for (const Rect& piece : quadsOf(batches[0])) {
         shown += piece.width() * piece.height();
-        EXPECT_FALSE(piece.intersection({{101, 101}, {299, 299}}).width() > 0 &&
-                     piece.intersection({{101, 101}, {299, 299}}).height() > 0);
-        EXPECT_FALSE(piece.intersection({{1, 501}, {399, 519}}).width() > 0 &&
-                     piece.intersection({{1, 501}, {399, 519}}).height() > 0);
+        EXPECT_FALSE(coversSomeOf(piece, {{101, 101}, {299, 299}}));
+        EXPECT_FALSE(coversSomeOf(piece, {{1, 501}, {399, 519}}));
     }
     EXPECT_EQ(shown, 400 * 400 - 200 * 200 + 400 * (150 - 20));
     const auto at = [&](Vec2 point) {
@@ -160,13 +172,9 @@ TEST_F(DrawListTest, AKeptWidgetHidesWhatLiesUnderItsOpaqueMiddle) {
     const DrawList::Batch& sky = list.batches().front();
     ASSERT_FALSE(sky.blended);
     float shown = 0;
-    for (std::size_t corner = 0; corner < sky.vertices.size(); corner += 4) {
-        const Vec2 one = sky.vertices[corner].position, other = sky.vertices[corner + 2].position;
-        const Rect piece{{std::min(one.x, other.x), std::min(one.y, other.y)},
-                         {std::max(one.x, other.x), std::max(one.y, other.y)}};
+    for (const Rect& piece : quadsOf(sky)) {
         shown += piece.width() * piece.height();
-        const Rect under = piece.intersection(middle);
-        EXPECT_FALSE(under.width() > 0 && under.height() > 0) << "the sky is painted under the button";
+        EXPECT_FALSE(coversSomeOf(piece, middle)) << "the sky is painted under the button";
     }
     EXPECT_GT(shown, 0) << "and around it";
 }

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr float kFull = 255;
-
 /// Below this alpha a pixel's own colour is mostly rounding error.
 constexpr int kFaint = 12;
 
@@ -23,8 +21,8 @@ Rgba averageOver(const Bitmap& bitmap, const Rect& area) {
         for (int x = static_cast<int>(inside.min.x); x < inside.max.x; ++x) {
             const Rect share = inside.intersection({Vec2(x, y), Vec2(x + 1, y + 1)});
             const Rgba pixel = bitmap.at(x, y);
-            const float weight = share.width() * share.height() * pixel.a / kFull;
-            sum = sum + Color{pixel.r / kFull, pixel.g / kFull, pixel.b / kFull} * weight;
+            const float weight = share.width() * share.height() * pixel.a / Rgba::kFull;
+            sum = sum + Color{pixel.r / Rgba::kFull, pixel.g / Rgba::kFull, pixel.b / Rgba::kFull} * weight;
         }
     }
     if (sum.a == 0) return {};

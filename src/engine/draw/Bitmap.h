@@ -13,12 +13,15 @@ struct Rgba {
     std::uint8_t b = 0;
     std::uint8_t a = 0;
 
+    /// A channel's byte at full strength.
+    static constexpr float kFull = 255;
+
     /// Inline: every vertex of every frame comes here.
     static Rgba from(Color color) {
         const auto byte = [](float channel) {
             // Adding a half rounds what cannot be negative, without the call that std::lround costs.
             // NOLINTNEXTLINE(bugprone-incorrect-roundings)
-            return static_cast<std::uint8_t>(clamp01(channel) * 255 + 0.5f);
+            return static_cast<std::uint8_t>(clamp01(channel) * kFull + 0.5f);
         };
         return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     }

@@ -177,18 +177,16 @@ bool Painter::paintKept(Kept& kept, std::span<const Visible> piece) {
 
 void Painter::drawPicture(const Rect& pixels, const Rect& place, const Affine& moved, const Rect& opaque) {
     const Affine fromPixels = worldToPixels_.inverse();
-    const auto inWorld = [&](const Rect& area) {
-        return Rect{fromPixels.point({area.min.x, area.max.y}), fromPixels.point({area.max.x, area.min.y})};
-    };
     const Vec2 texel{1 / kept_->page().size().x, 1 / kept_->page().size().y};
     transform = moved;
     opacity = 1;
     clip.reset();
-    addQuad(inWorld(pixels), {Vec2{place.min.x, place.max.y} * texel, Vec2{place.max.x, place.min.y} * texel},
-            Color{}, Color{});
+    addQuad(fromPixels.bounds(pixels),
+            {Vec2{place.min.x, place.max.y} * texel, Vec2{place.max.x, place.min.y} * texel}, Color{},
+            Color{});
     // Where the widget paints opaque, so does its picture: what lies under that is left out.
     submit(&kept_->page(), isAtRest() ? Sampling::Exact : Sampling::Filtered, false,
-           opaque.isEmpty() ? std::nullopt : std::optional(inWorld(opaque)));
+           opaque.isEmpty() ? std::nullopt : std::optional(fromPixels.bounds(opaque)));
 }
 
 Affine Painter::uprightAt(Vec2 origin) const {
