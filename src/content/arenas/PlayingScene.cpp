@@ -6,6 +6,7 @@
 #include "battle/modes/PlayingSceneController.h"
 #include "battle/rig/StickmanUpdater.h"
 #include "content/arenas/Airdrops.h"
+#include "content/arenas/BattleWarmUp.h"
 #include "content/arenas/Battlefield.h"
 #include "content/arenas/ContinueOffers.h"
 #include "content/arenas/GameOverMenu.h"
@@ -19,6 +20,7 @@
 
 void buildPlayingScene(Node& root, arena::Side side) {
     const kit::Stage stage = kit::stage(root, kit::Scenery::Battle);
+    arena::warmUpBattle(stage.warmUp);
     auto& match = root.addChild("Match").add<PlayingSceneController>();
 
     match.barrierPanel = arena::barrier(stage.world);

@@ -7,6 +7,7 @@ namespace figure {
 namespace {
 
 constexpr float kInkWidth = 1.4f;
+constexpr char kPlainKnockedOut[] = "plain-face-ko";
 constexpr float kGiantThickness = 8;
 constexpr float kFistRadius = 3.7f;
 constexpr float kFarInk = 0.22f;
@@ -84,6 +85,16 @@ std::vector<std::pair<Bone, Color>> colorsOf(const Character& character) {
     return {{Bone::Pelvis, character.color}, {Bone::RightArm, far}, {Bone::RightThigh, far}};
 }
 
+std::vector<std::string> knockedOutFaces() {
+    std::vector<std::string> faces{kPlainKnockedOut};
+    for (const Character& character : characters()) faces.push_back(knockedOutFace(character));
+    return faces;
+}
+
+std::string knockedOutFace(const Character& character) {
+    return std::string(character.name) + "-head-ko";
+}
+
 void addBody(Node& rig, Color color) {
     for (const BoneShape& shape : boneShapes()) {
         if (shape.bone == Bone::Head || shape.bone == Bone::Hand) continue;
@@ -93,14 +104,14 @@ void addBody(Node& rig, Color color) {
     for (Bone wrist : {Bone::LeftWrist, Bone::RightWrist})
         addFist(rig.child(gripPath(wrist)), shadeOf(shapeOf(wrist), color));
 
-    Node& head = addHead(rig, "plain-head", "plain-face-ko");
+    Node& head = addHead(rig, "plain-head", kPlainKnockedOut);
     head.get<Image>().color = color;
     kit::picture(head, "Face", "plain-face");
 }
 
 std::vector<Node*> addCostume(Node& rig, const Character& character) {
     const std::string stem = std::string(character.name) + "-";
-    std::vector<Node*> pieces{&addHead(rig, stem + "head", stem + "head-ko")};
+    std::vector<Node*> pieces{&addHead(rig, stem + "head", knockedOutFace(character))};
     const auto wear = [&](const char* piece, Bone bone, Vec2 at, float rotation, Depth depth) {
         if (Sprite::exists(stem + piece))
             pieces.push_back(&addPiece(rig, bone, stem + piece, at, rotation, depth));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "content/fighters/Characters.h"
@@ -12,6 +13,10 @@ Color farShade(Color color);
 
 /// Each colour holds from its bone down, as far as a later one does not.
 std::vector<std::pair<Bone, Color>> colorsOf(const Character& character);
+
+/// The faces that fighters show once knocked out: the plain one and each character's.
+std::vector<std::string> knockedOutFaces();
+std::string knockedOutFace(const Character& character);
 
 /// Draws a skeleton as a plain figure of one colour.
 void addBody(Node& rig, Color color);

@@ -94,7 +94,7 @@ void addBackdrop(Node& root, Scenery scenery) {
 Stage stage(Node& root, Scenery scenery) {
     addBackdrop(root, scenery);
     const Stage sheets{canvas(root, "World", Sheet::World), canvas(root, "Interface", Sheet::Interface),
-                       canvas(root, "Popups", Sheet::Popups)};
+                       canvas(root, "Popups", Sheet::Popups), root.addChild("Warm Up").add<WarmUp>()};
     sheets.interface.add<UpdateDragThreshold>();
     if (serviceSettings().dev) addDeveloperTools(sheets.popups);
     return sheets;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/WarmUp.h"
 #include "engine/scene/Node.h"
 
 namespace kit {
@@ -15,6 +16,8 @@ struct Stage {
     Node& interface;
     /// "Popups": the top canvas, on which popups open.
     Node& popups;
+    /// What the scene may show besides what it starts with, made before it first shows.
+    WarmUp& warmUp;
 };
 
 /// What every scene starts with: the floating isles at sunrise, and its sheets.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -82,39 +83,130 @@ bool isSafeOnAnyThread(const SpriteSource& source) {
 
 Atlas::Atlas(unsigned threads) : threads_(std::clamp(threads, 1u, kMostThreads)) {}
 
-void Atlas::beginFrame(float pixelsPerUnit) {
+Atlas::~Atlas() {
+    // Each future waits for its thread, which reads the sprite's source.
+    background_.clear();
+}
+
+void Atlas::beginFrame(float pixelsPerUnit, std::uint64_t scene) {
     ++frame_;
+    ++framesInScene_;
     if (const float density = steppedDensity(pixelsPerUnit); density != density_) {
         density_ = density;
         dropSharedPages();
         sprites_.clear();
         ownPages_.clear();
-    } else if (!sharedPagesNeeded_) {
-        sharedPagesNeeded_ = std::max<std::size_t>(sharedPages_.size(), 1);
-    } else if (sharedPages_.size() > *sharedPagesNeeded_) {
-        dropSharedPages();  // Mostly the leavings of earlier scenes: what is still drawn comes back.
+    } else if (scene != scene_) {
+        dropSharedPages();  // The leavings of earlier scenes: what is still drawn comes back.
+    } else if (sceneWarm_ && sharedPages_.size() > sharedPagesNeeded_) {
+        dropSharedPages();  // A scene that keeps showing new things: only what it still draws comes back.
     }
+    if (scene != scene_) {
+        scene_ = scene;
+        framesInScene_ = 1;
+        sceneWarm_ = false;
+    }
+    takeInBackground(false);
     dropIdleOwnPages();
     noted_.clear();
 }
 
+void Atlas::markSceneWarm() {
+    sceneWarm_ = true;
+    sharedPagesNeeded_ = std::max<std::size_t>(sharedPages_.size(), 1);
+}
+
 const Picture& Atlas::sprite(const SpriteSource& source, float scale) {
+    if (rehearsing_) return warm(source, scale);
     const SpriteKey key{&source, sizeClass(scale)};
-    Picture& picture = sprites_[key];
-    if (!picture.page) {
-        if (noting_ && madePixels(key) >= kFewestPixelsToMakeTogether) {
-            noted_.try_emplace(key);
-            behind_ = true;
-            return blank();
+    if (const auto made = sprites_.find(key); made != sprites_.end()) return drawn(made->second);
+    if (!isScenesFirstFrame() && isSafeOnAnyThread(source)) {
+        if (Picture* nearest = nearestMade(source, key.second)) {
+            makeInBackground(key);
+            return drawn(*nearest);
         }
-        if (behind_) return blank();
-        Prepared prepared = takePreparedSprite(key);
-        const Vec2 perPixel{1 / prepared.extent.x, 1 / prepared.extent.y};
-        picture = store(std::move(prepared));
-        picture.area = {picture.area.min * perPixel, picture.area.max * perPixel};
     }
+    if (noting_ && madePixels(key) >= kFewestPixelsToMakeTogether) {
+        noted_.try_emplace(key);
+        behind_ = true;
+        return blank();
+    }
+    if (behind_) return blank();
+    if (!isScenesFirstFrame()) ++coldCount_;
+    return drawn(sprites_[key] = storeSprite(takePreparedSprite(key)));
+}
+
+const Picture& Atlas::warm(const SpriteSource& source, float scale) {
+    const SpriteKey key{&source, sizeClass(scale)};
+    if (const auto made = sprites_.find(key); made != sprites_.end()) return drawn(made->second);
+    if (!isSafeOnAnyThread(source)) return drawn(sprites_[key] = storeSprite(takePreparedSprite(key)));
+    makeInBackground(key);
+    return blank();
+}
+
+void Atlas::finishWarming() {
+    while (isWarming()) takeInBackground(true);
+}
+
+const Picture& Atlas::drawn(Picture& picture) const {
     picture.page->lastDrawnFrame = frame_;
     return picture;
+}
+
+Picture* Atlas::nearestMade(const SpriteSource& source, int sizeClass) {
+    Picture* nearest = nullptr;
+    int nearestDistance = std::numeric_limits<int>::max();
+    for (auto made = sprites_.lower_bound({&source, std::numeric_limits<int>::min()});
+         made != sprites_.end() && made->first.first == &source; ++made) {
+        // A larger one shrunk looks better than a smaller one enlarged, so it wins a tie.
+        const int distance = 2 * std::abs(made->first.second - sizeClass) - (made->first.second > sizeClass);
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = &made->second;
+        }
+    }
+    return nearest;
+}
+
+void Atlas::makeInBackground(const SpriteKey& key) {
+    if (background_.contains(key) || std::ranges::find(waiting_, key) != waiting_.end()) return;
+    waiting_.push_back(key);
+    startWaiting();
+}
+
+void Atlas::startWaiting() {
+    while (!waiting_.empty() && background_.size() < threads_) {
+        const SpriteKey key = waiting_.front();
+        waiting_.pop_front();
+        const float pixelsPerUnit = pixelsPerUnitFor(key);
+        const int pageSide = pageSideFor(density_);
+        auto make = [source = key.first, pixelsPerUnit, pageSide]() -> std::optional<Prepared> {
+            try {
+                return prepareSprite(*source, pixelsPerUnit, pageSide);
+            } catch (const std::exception&) {
+                return std::nullopt;  // Left to be made when asked for, where its fault is reported as any
+                                      // other.
+            }
+        };
+        background_.emplace(key, Background{pixelsPerUnit, std::async(std::launch::async, std::move(make))});
+    }
+}
+
+void Atlas::takeInBackground(bool waitForAll) {
+    for (auto entry = background_.begin(); entry != background_.end();) {
+        auto& [key, background] = *entry;
+        if (!waitForAll && background.made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++entry;
+            continue;
+        }
+        std::optional<Prepared> prepared = background.made.get();
+        if (prepared && background.pixelsPerUnit == pixelsPerUnitFor(key) && !sprites_.contains(key)) {
+            ++rasterisedCount_;
+            sprites_.emplace(key, storeSprite(std::move(*prepared)));
+        }
+        entry = background_.erase(entry);
+    }
+    startWaiting();
 }
 
 const Picture& Atlas::glyph(Glyph glyph, GlyphSize size) {
@@ -196,7 +288,6 @@ void Atlas::dropSharedPages() {
     glyphs_.clear();
     boxMasks_.clear();
     sharedPages_.clear();
-    sharedPagesNeeded_.reset();
 }
 
 void Atlas::dropIdleOwnPages() {
@@ -232,7 +323,12 @@ float Atlas::pixelsPerUnitFor(const SpriteKey& key) const {
 }
 
 bool Atlas::needsOwnPage(const Bitmap& bitmap) const {
-    return std::max(bitmap.width, bitmap.height) > pageSideFor(density_) * kLongestSharedSide;
+    return needsOwnPage(bitmap, pageSideFor(density_));
+}
+
+bool Atlas::needsOwnPage(const Bitmap& bitmap, int pageSide) {
+    return static_cast<float>(std::max(bitmap.width, bitmap.height)) >
+           static_cast<float>(pageSide) * kLongestSharedSide;
 }
 
 Atlas::Prepared Atlas::prepare(Bitmap bitmap, Vec2 extent) {
@@ -241,10 +337,14 @@ Atlas::Prepared Atlas::prepare(Bitmap bitmap, Vec2 extent) {
 }
 
 Atlas::Prepared Atlas::prepareSprite(const SpriteKey& key) const {
-    SpriteSource::Raster raster = key.first->rasterise(pixelsPerUnitFor(key));
+    return prepareSprite(*key.first, pixelsPerUnitFor(key), pageSideFor(density_));
+}
+
+Atlas::Prepared Atlas::prepareSprite(const SpriteSource& source, float pixelsPerUnit, int pageSide) {
+    SpriteSource::Raster raster = source.rasterise(pixelsPerUnit);
     if (isBackdrop(raster.bitmap)) return {std::move(raster.bitmap), raster.extent, true};
     Prepared prepared{raster.bitmap.padded(), raster.extent};
-    if (needsOwnPage(prepared.bitmap)) {
+    if (needsOwnPage(prepared.bitmap, pageSide)) {
         const Vec2 perPixel{1 / prepared.extent.x, 1 / prepared.extent.y};
         const Rect area = prepared.area();
         prepared.cover =
@@ -261,6 +361,13 @@ Atlas::Prepared Atlas::takePreparedSprite(const SpriteKey& key) {
     }
     ++rasterisedCount_;
     return prepareSprite(key);
+}
+
+Picture Atlas::storeSprite(Prepared prepared) {
+    const Vec2 perPixel{1 / prepared.extent.x, 1 / prepared.extent.y};
+    Picture picture = store(std::move(prepared));
+    picture.area = {picture.area.min * perPixel, picture.area.max * perPixel};
+    return picture;
 }
 
 Picture Atlas::storeMade(Bitmap bitmap) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <future>
 #include <list>
 #include <map>
 #include <thread>
@@ -25,12 +27,16 @@ struct Picture {
 };
 
 /// Rasterises sprites and glyphs when they are first drawn at a size, and keeps them. Small pictures share a
-/// page, so that most of a frame is one batch; a large one has a page of its own. What is no longer drawn is
-/// dropped between frames, so pictures stay valid until the next `beginFrame`.
+/// page, so that most of a frame is one batch; a large one has a page of its own. What earlier scenes left is
+/// dropped when a scene starts, and pictures stay valid until the next `beginFrame`.
 ///
-/// The new large sprites of a frame can be rasterised on several threads at once: while noting, they are only
-/// noted, then made together, and placed when next asked for, in the order that they are asked for. So each
-/// lands where it would have landed had it been made on the spot.
+/// The new large sprites of a scene's first frame can be rasterised on several threads at once: while noting,
+/// they are only noted, then made together, and placed when next asked for, in the order that they are asked
+/// for. So each lands where it would have landed had it been made on the spot.
+///
+/// After a scene's first frame no frame waits for a sprite that it can do without: one drawn at a size that
+/// is not made yet is drawn from its nearest size that is, while its own is made in the background and takes
+/// its place in a later frame. What a scene may show soon can be made in the background too (`warm`).
 class Atlas {
 public:
     /// A glyph at one size: its em and stroke in pixels, and the fraction of a pixel that it is moved right.
@@ -40,10 +46,21 @@ public:
         float shift;
     };
 
-    /// With one thread, each sprite is made when it is first asked for.
+    /// With one thread, each sprite is made when it is first asked for, also in the background.
     explicit Atlas(unsigned threads = std::thread::hardware_concurrency());
+    ~Atlas();
 
-    void beginFrame(float pixelsPerUnit);
+    /// `scene` is the world's count of scene loads: when it changes, a new scene starts.
+    void beginFrame(float pixelsPerUnit, std::uint64_t scene);
+
+    /// Whether this frame is the first of its scene, which makes what it shows on the spot.
+    bool isScenesFirstFrame() const { return framesInScene_ == 1; }
+    /// Whether all that the scene may show soon has been asked for. From then on the scene needs no more
+    /// shared pages than it has: should it fill another, they are made afresh with only what it still draws.
+    bool isSceneWarm() const { return sceneWarm_; }
+    void markSceneWarm();
+    /// While rehearsing, a sprite that is not made yet is made in the background, and comes blank.
+    void setRehearsing(bool rehearsing) { rehearsing_ = rehearsing; }
 
     /// For drawing at `scale` times its natural size.
     const Picture& sprite(const SpriteSource& source, float scale);
@@ -59,11 +76,21 @@ public:
     /// Stops noting, and rasterises the noted sprites at once. False when there were none.
     bool makeNoted();
 
+    /// Has the sprite made in the background at that scale, unless it is made or being made already. Until it
+    /// is, it comes blank.
+    const Picture& warm(const SpriteSource& source, float scale);
+    /// Whether something is still being made in the background.
+    bool isWarming() const { return !background_.empty() || !waiting_.empty(); }
+    /// Waits until everything asked for in the background is made, and takes it in.
+    void finishWarming();
+
     /// A shared page, for what needs only its white pixel.
     AtlasPage& anySharedPage();
 
     /// How many pictures it has made so far.
     int rasterisedCount() const { return rasterisedCount_; }
+    /// How many pictures a frame after its scene's first had to wait for, with nothing to show meanwhile.
+    int coldCount() const { return coldCount_; }
     std::size_t pixelCount() const;
 
 private:
@@ -84,14 +111,31 @@ private:
         Rect area() const;
     };
 
+    /// A sprite being made on another thread, for a density.
+    struct Background {
+        float pixelsPerUnit;
+        std::future<std::optional<Prepared>> made;
+    };
+
+    const Picture& drawn(Picture& picture) const;
+    /// Of the sprite's sizes already made, the one nearest to `sizeClass`, the larger of two.
+    Picture* nearestMade(const SpriteSource& source, int sizeClass);
+    void makeInBackground(const SpriteKey& key);
+    void startWaiting();
+    /// Stores what the background has made for the density of now, and drops what it made for another.
+    void takeInBackground(bool waitForAll);
+    Picture storeSprite(Prepared prepared);
     void dropSharedPages();
     void dropIdleOwnPages();
     float pixelsPerUnitFor(const SpriteKey& key) const;
     /// How many it will have when made.
     float madePixels(const SpriteKey& key) const;
     bool needsOwnPage(const Bitmap& bitmap) const;
+    static bool needsOwnPage(const Bitmap& bitmap, int pageSide);
     static Prepared prepare(Bitmap bitmap, Vec2 extent);
     Prepared prepareSprite(const SpriteKey& key) const;
+    /// Reads nothing of the atlas, so any thread may call it.
+    static Prepared prepareSprite(const SpriteSource& source, float pixelsPerUnit, int pageSide);
     /// The noted one when it was made, and otherwise one made now.
     Prepared takePreparedSprite(const SpriteKey& key);
     Picture store(Prepared prepared);
@@ -107,8 +151,15 @@ private:
     float density_ = 0;
     std::uint64_t frame_ = 0;
     int rasterisedCount_ = 0;
-    /// Unset until a frame has shown how many it takes.
-    std::optional<std::size_t> sharedPagesNeeded_;
+    int coldCount_ = 0;
+    std::uint64_t scene_ = 0;
+    int framesInScene_ = 0;
+    bool sceneWarm_ = false;
+    bool rehearsing_ = false;
+    std::size_t sharedPagesNeeded_ = 1;
+    std::map<SpriteKey, Background> background_;
+    /// Asked for in the background while every thread for it was busy, oldest first.
+    std::deque<SpriteKey> waiting_;
     std::list<AtlasPage> sharedPages_;
     std::list<AtlasPage> ownPages_;
     std::map<SpriteKey, Picture> sprites_;

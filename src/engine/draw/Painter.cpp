@@ -1,6 +1,7 @@
 #include "engine/draw/Painter.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/base/GameTime.h"
 #include "engine/draw/Atlas.h"
@@ -10,11 +11,15 @@
 #include "engine/draw/Screen.h"
 #include "engine/draw/Shapes.h"
 #include "engine/draw/SpriteSource.h"
+#include "engine/draw/WarmUp.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Visible.h"
 
 namespace {
 
 constexpr float kFaintest = 0.5f / 255;
+/// How long a frame after a scene's first may spend warming up what the scene may show soon.
+constexpr auto kWarmUpPerFrame = std::chrono::microseconds(700);
 /// In pixels.
 constexpr float kLargestEm = 400;
 /// Rounder boxes are drawn as triangles, rather than keep large masks.
@@ -96,11 +101,14 @@ Painter::Painter(Atlas& atlas, DrawList& list, KeptPictures* kept)
       worldToPixels_(Affine::placing(screen().toPixel({}), 0, {pixelsPerUnit_, -pixelsPerUnit_})),
       visibleWorld_(screen().view()) {
     list_->clear(screen().pixelSize);
-    atlas_.beginFrame(pixelsPerUnit_);
+    atlas_.beginFrame(pixelsPerUnit_, world().sceneLoads());
     if (kept_) kept_->beginFrame(screen().pixelSize, gameTime().realNow());
 }
 
 void Painter::scene() {
+    // A scene with nothing to warm up is warm at once, so that what it fills from now on counts.
+    if (!atlas_.isScenesFirstFrame() && !atlas_.isSceneWarm() && !world().find<WarmUp>())
+        atlas_.markSceneWarm();
     const std::vector<Visible> visible = collectVisible();
     atlas_.startNoting();
     paint(visible);
@@ -112,6 +120,37 @@ void Painter::scene() {
     }
     list_->leaveOutHidden();
     if (kept_) kept_->endFrame();
+    if (!atlas_.isScenesFirstFrame() && !atlas_.isSceneWarm()) warmUp();
+}
+
+void Painter::warmUp() {
+    const auto deadline = std::chrono::steady_clock::now() + kWarmUpPerFrame;
+    WarmUp* warmUp = world().find<WarmUp>();
+    if (!warmUp || warmUp->advance(*this, deadline)) atlas_.markSceneWarm();
+}
+
+void Painter::rehearse(const Node& node) {
+    DrawList unseen;
+    unseen.clear(screen().pixelSize);
+    DrawList* const seen = std::exchange(list_, &unseen);
+    rehearsing_ = true;
+    atlas_.setRehearsing(true);
+    for (const auto& component : node.ownedComponents()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (!graphic) continue;
+        transform = node.worldTransform();
+        view = {};
+        opacity = 1;
+        clip.reset();
+        guarded([&] { graphic->draw(*this); });
+    }
+    atlas_.setRehearsing(false);
+    rehearsing_ = false;
+    list_ = seen;
+}
+
+void Painter::warm(const Sprite& sprite) {
+    if (sprite) atlas_.warm(*sprite.source(), 1);
 }
 
 void Painter::paint(std::span<const Visible> graphics) {
@@ -195,13 +234,14 @@ Affine Painter::uprightAt(Vec2 origin) const {
 }
 
 bool Painter::shows(const Rect& area) const {
+    if (rehearsing_) return std::abs(cross(transform.xAxis, transform.yAxis)) > 0 && !area.isEmpty();
     const Rect window = clip ? clip->intersection(visibleWorld_) : visibleWorld_;
     return std::abs(cross(transform.xAxis, transform.yAxis)) > 0 && !window.isEmpty() &&
            transform.bounds(area).overlaps(window);
 }
 
 void Painter::sprite(const Sprite& sprite, const Rect& area, Color tint) {
-    if (area.isEmpty() || tint.a < kFaintest || !shows(area)) return;
+    if (area.isEmpty() || (tint.a < kFaintest && !rehearsing_) || !shows(area)) return;
     if (!sprite) return rectangle(area, tint);
     const Vec2 stretch{area.width() / sprite.bounds().width(), area.height() / sprite.bounds().height()};
     const Picture& picture = atlas_.sprite(*sprite.source(), rasterScale(scale() * stretch));

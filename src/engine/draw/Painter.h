@@ -15,6 +15,7 @@ class Atlas;
 class AtlasPage;
 class Kept;
 class KeptPictures;
+class Node;
 struct BoxStyle;
 struct Glyph;
 struct Picture;
@@ -62,8 +63,15 @@ public:
     std::optional<Rect> crop;
     std::optional<Sweep> sweep;
 
-    /// Paints every visible graphic of the scene, back to front.
+    /// Paints every visible graphic of the scene, back to front. In the frames after the scene's first, it
+    /// then warms up some of what the scene's `WarmUp` names, in the time that the frame has to spare.
     void scene();
+
+    /// Paints the node's graphics, active or not, faint or not, where nobody sees them: the sprites that they
+    /// would draw are then made in the background, and their glyphs and box masks at once.
+    void rehearse(const Node& node);
+    /// Has the sprite made at its own size in the background.
+    void warm(const Sprite& sprite);
 
     /// Whether anything drawn in the area could be seen.
     bool shows(const Rect& area) const;
@@ -93,6 +101,7 @@ private:
         return isUpright() && distance({transform.xAxis.x, transform.yAxis.y}, {1, 1}) < 0.001f;
     }
 
+    void warmUp();
     void paint(std::span<const Visible> graphics);
     /// Placed and seen through its camera as given.
     void paint(const Visible& visible, const Affine& placed, const Affine& seen);
@@ -130,4 +139,5 @@ private:
     Affine worldToPixels_;
     Rect visibleWorld_;
     Mesh mesh_;
+    bool rehearsing_ = false;
 };

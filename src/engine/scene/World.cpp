@@ -130,6 +130,7 @@ void World::runSceneLoad() {
     }
     pendingScene_.reset();  // Only now: a scene that is being replaced has no say in what follows it.
     sceneName_ = name;
+    ++sceneLoads_;
 
     Node staging("");
     staging.setSize(root_->size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -24,6 +25,8 @@ public:
     void loadScene(std::string name);
     void reloadScene() { loadScene(sceneName_); }
     const std::string& sceneName() const { return sceneName_; }
+    /// How many scenes have been loaded so far: it changes with every load, a reload included.
+    std::uint64_t sceneLoads() const { return sceneLoads_; }
     /// Lets a top-level node survive scene loads.
     void keepAcrossScenes(Node& node) { node.keptAcrossScenes_ = true; }
 
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<Node> root_;
     std::map<std::string, SceneBuilder> scenes_;
     std::string sceneName_;
+    std::uint64_t sceneLoads_ = 0;
     std::optional<std::string> pendingScene_;
     bool quitRequested_ = false;
 

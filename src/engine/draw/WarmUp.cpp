@@ -1,0 +1,33 @@
+#include "engine/draw/WarmUp.h"
+
+#include "engine/draw/Painter.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
+
+bool WarmUp::advance(Painter& painter, Deadline deadline) {
+    if (!std::exchange(listed_, true)) listInactiveParts();
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (nextNode_ < nodes_.size()) {
+            if (const Node* node = nodes_[nextNode_].get()) painter.rehearse(*node);
+            ++nextNode_;
+        } else if (nextTemplate_ < templates.size()) {
+            if (const Node* root = resources().loadTemplate(templates[nextTemplate_])) list(*root);
+            ++nextTemplate_;
+        } else if (nextSprite_ < sprites.size()) {
+            painter.warm(sprites[nextSprite_++]);
+        } else {
+            return true;
+        }
+    }
+    return false;
+}
+
+void WarmUp::listInactiveParts() {
+    for (const Node* node : world().root().subtree(Search::IncludeInactive)) {
+        if (!node->isActive() && node->parent() && node->parent()->isActiveInTree()) list(*node);
+    }
+}
+
+void WarmUp::list(const Node& root) {
+    for (Node* node : root.subtree(Search::IncludeInactive)) nodes_.emplace_back(*node);
+}

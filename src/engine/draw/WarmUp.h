@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/draw/Sprite.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+class Painter;
+
+/// What a scene may show besides what it shows now: its inactive parts, the templates named here, and the
+/// sprites that rules put in place of others (a knocked-out face). In the frames after the scene's first,
+/// their nodes are painted where nobody sees them, a few a frame, so that the templates are built and their
+/// pictures made in the background before the scene first shows them.
+class WarmUp : public Component {
+public:
+    using Deadline = std::chrono::steady_clock::time_point;
+
+    std::vector<std::string> templates;
+    std::vector<Sprite> sprites;
+
+    /// Warms what is left, one after another, until the deadline. Returns whether all is warm.
+    bool advance(Painter& painter, Deadline deadline);
+
+private:
+    /// The roots of the parts of the scene that are not active, each below one that is.
+    void listInactiveParts();
+    void list(const Node& root);
+
+    bool listed_ = false;
+    std::vector<Ref<Node>> nodes_;
+    std::size_t nextNode_ = 0;
+    std::size_t nextTemplate_ = 0;
+    std::size_t nextSprite_ = 0;
+};
