@@ -42,7 +42,8 @@ TEST_F(MatchTest, ACountdownRelaysReportsAndEndsOnTime) {
     bob.score(1);
     EXPECT_THAT(news(bob), ElementsAre("score 2 1", "item 3 0.5", "hit 0 0", "score 3 0",
                                        "chat " + std::string(63, 'a') + "🏹"));
-    EXPECT_THAT(news(ann, 92900ms), ElementsAre("score 1 0"));
+    EXPECT_THAT(news(ann, socketplugin::kMatchIntroduction + socketplugin::kCountdownLength - 100ms),
+                ElementsAre("score 1 0"));
 
     EXPECT_THAT(news(ann, 100ms), ElementsAre("winner 'id-Ann' 3 1", "ranking"));
     EXPECT_THAT(news(bob), ElementsAre("winner '' 1 3", "ranking"));

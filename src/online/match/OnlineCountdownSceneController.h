@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/ui/timers/CountdownController.h"
+#include "net/MatchTiming.h"
 #include "online/match/MatchSceneController.h"
 
 /// The timed match, in which a fallen player comes back. Its clock only informs: the server keeps the time.
 class OnlineCountdownSceneController : public MatchSceneController {
 public:
-    static constexpr float kDuration = 90;
+    /// The server's, since no message tells it.
+    static constexpr float kDuration = std::chrono::duration<float>(socketplugin::kCountdownLength).count();
     static constexpr float kRespawnDelay = 2;
 
     Ref<CountdownController> countdownView;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "net/MatchTiming.h"
 
 class Text;
 
@@ -8,6 +9,10 @@ class Text;
 /// `startGame`, the node's deactivation and a time limit.
 class StartMatchController : public Component {
 public:
+    /// How long after the pairing the server starts the match, in seconds. The introduction takes as long.
+    static constexpr float kServerStart =
+        std::chrono::duration<float>(socketplugin::kMatchIntroduction).count();
+
     Ref<Text> text;
     Event<> onStartCompleted;
 

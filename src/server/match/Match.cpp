@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "net/MatchTiming.h"
+
 namespace server {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr Milliseconds kIntroduction = 3s;
+constexpr Milliseconds kIntroduction = socketplugin::kMatchIntroduction;
 /// How long a survival player may go without a kill.
 constexpr Milliseconds kKillTime = 30s;
 

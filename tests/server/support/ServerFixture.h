@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "net/MatchTiming.h"
 #include "net/support/VirtualNetwork.h"
 #include "server/GameServer.h"
 #include "server/support/ManualClock.h"
@@ -31,9 +32,10 @@ protected:
     }
 
     void restartServer() {
-        server_.emplace(clock, data.path(), 90s, [this](Address to, ByteView datagram) {
-            if (!losesToClient(to.port, datagram)) network.deliver(to.port, datagram);
-        });
+        server_.emplace(clock, data.path(), socketplugin::kCountdownLength,
+                        [this](Address to, ByteView datagram) {
+                            if (!losesToClient(to.port, datagram)) network.deliver(to.port, datagram);
+                        });
     }
 
     /// Starts a game and logs it in. What it heard on the way is still to be taken.

@@ -11,11 +11,11 @@
 namespace match {
 namespace {
 
-// The timeline, in seconds. The server starts the match at `kStart` too.
+// The timeline, in seconds. The match starts at `kStart`, when the server starts it too.
+constexpr float kStart = StartMatchController::kServerStart;
 constexpr float kArrived = 0.4f;
-constexpr float kParting = 2.6f;
-constexpr float kStart = 3;
-constexpr float kEnd = 3.8f;
+constexpr float kParting = kStart - 0.4f;
+constexpr float kEnd = kStart + 0.8f;
 
 /// Enough to cover half of any screen, also at a slant.
 constexpr Vec2 kWingSize{900, 1400};
