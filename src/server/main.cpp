@@ -30,12 +30,14 @@ void describe(CLI::App& app, server::Options& options) {
         ->check(CLI::ValidIPV4);
     app.add_option("--port", options.port, "UDP and HTTP port; 0 takes any that is free");
     app.add_option("--data", options.data, "Folder that keeps the ranking")->type_name("DIR");
+    // Out of the help, in no group: the players' clocks keep the default length whatever is set, so this
+    // only shortens the matches of tests.
     app.add_option_function<int>(
            "--match-seconds",
            [&options](int seconds) { options.matchLength = std::chrono::seconds(seconds); },
            "Length of a countdown match")
         ->check(CLI::Range(1, kLongestMatchSeconds))
-        ->default_str(std::to_string(options.matchLength.count()));
+        ->group("");
     app.add_option("--country", options.country, "Country that players are told they are in")
         ->check(checkCountry);
 }
