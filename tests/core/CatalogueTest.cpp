@@ -132,7 +132,7 @@ TEST_F(Weapons, CostTheirExactPriceAndAreEquippedApart) {
     EXPECT_EQ(WeaponPref::GetNextUseWeapon(), 0);
     racket.setActive();
     EXPECT_EQ(WeaponPref::getCurrentActiveWeapon(), &racket);
-    prefs().setInt("WP.a", 10);
+    prefs().setInt("WP.a", static_cast<int>(WeaponPref::weapons().size()));
     EXPECT_EQ(WeaponPref::GetNextUseWeapon(), -1);
 }
 

@@ -206,11 +206,12 @@ TEST_F(FighterContentTest, BothHandsStayOnTheBowWhichPointsAlongThePull) {
 }
 
 TEST_F(FighterContentTest, EveryCharacterDressesAFighterAndHasAPicture) {
+    const auto weapons = static_cast<int>(WeaponPref::weapons().size());
     for (const auto& armor : ShopArmorList::armors()) {
         SCOPED_TRACE(armor.ID);
         const figure::Character& character = figure::characters()[armor.index];
         clearStage();
-        auto& fighter = stand({.weapon = armor.index % 10, .character = armor.index});
+        auto& fighter = stand({.weapon = armor.index % weapons, .character = armor.index});
         auto& picture = figure::characterPicture(*stage, armor.index);
         picture.setAnimation(0, "skill", false);
         game->wait(picture.animationLength("skill") + 0.1f);

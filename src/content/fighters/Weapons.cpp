@@ -1,5 +1,9 @@
 #include "content/fighters/Weapons.h"
 
+#include <stdexcept>
+
+#include "content/kit/Skies.h"
+#include "content/popups/shop/Serves.h"
 #include "core/catalogue/WeaponPref.h"
 
 namespace figure {
@@ -64,27 +68,35 @@ constexpr Missile kShovel{.sprite = "held-shovel",
                           .whirl = 800,
                           .stuckAngle = -12};
 
+/// Its window shows serves.
+constexpr CardLook kRacketCard{.sprite = "weapon-racket", .sky = kCoralSky, .decorate = shop::addServes};
+
 std::vector<Weapon> makeWeapons() {
     auto next = [index = 0](Handling handling, const char* sound, float reload, PowerUp powerUp,
-                            const Missile& missile) mutable {
+                            const Missile& missile, const CardLook& card) mutable {
         const auto& listed = WeaponPref::weapons().at(index++);
         const float damage = kLeastDamage + kDamageOfFullBar * listed.damage;
-        return Weapon{listed.resourceName, handling, sound, reload, damage, powerUp, missile};
+        return Weapon{listed.resourceName, handling, sound, reload, damage, powerUp, missile, card};
     };
+    using enum Handling;
     // clang-format off
-    return {
-        next(Handling::Bow,     "shoot",         0.30f, kTwice,        kArrow),
-        next(Handling::Overarm, "shoot-axe",     0.35f, kDoubleDamage, kAxe),
-        next(Handling::Overarm, "shoot-knife",   0.25f, kTwice,        kKnife),
-        next(Handling::Racket,  "shoot-racket",  0.12f, kDoubleDamage, kBall),
-        next(Handling::Javelin, "shoot-spear",   0.15f, kDoubleDamage, kSpear),
-        next(Handling::Lob,     "shoot-grenade", 0.50f, kThrice,       kGrenade),
-        next(Handling::Flick,   "shoot-card",    0.25f, kThrice,       kCard),
-        next(Handling::Overarm, "shoot-brick",   0.30f, kDoubleDamage, kBrick),
-        next(Handling::Overarm, "shoot-bottle",  0.20f, kDoubleDamage, kBottle),
-        next(Handling::Overarm, "shoot-shovel",  0.40f, kDoubleDamage, kShovel),
+    std::vector<Weapon> table{
+        next(Bow,     "shoot",         0.30f, kTwice,        kArrow,   {"weapon-bow", kBlueSky}),
+        next(Overarm, "shoot-axe",     0.35f, kDoubleDamage, kAxe,     {"weapon-axe", kGreenSky}),
+        next(Overarm, "shoot-knife",   0.25f, kTwice,        kKnife,   {"weapon-knife", kVioletSky}),
+        next(Racket,  "shoot-racket",  0.12f, kDoubleDamage, kBall,    kRacketCard),
+        next(Javelin, "shoot-spear",   0.15f, kDoubleDamage, kSpear,   {"weapon-spear", kBlueSky}),
+        next(Lob,     "shoot-grenade", 0.50f, kThrice,       kGrenade, {"weapon-grenade", kCoralSky}),
+        next(Flick,   "shoot-card",    0.25f, kThrice,       kCard,    {"weapon-card", kVioletSky}),
+        next(Overarm, "shoot-brick",   0.30f, kDoubleDamage, kBrick,   {"weapon-brick", kGreenSky}),
+        next(Overarm, "shoot-bottle",  0.20f, kDoubleDamage, kBottle,  {"weapon-bottle", kCoralSky}),
+        next(Overarm, "shoot-shovel",  0.40f, kDoubleDamage, kShovel,  {"weapon-shovel", kBlueSky}),
     };
     // clang-format on
+    // A catalogue row without its fighter would be sold in the shop and fought with as nothing.
+    if (table.size() != WeaponPref::weapons().size())
+        throw std::logic_error("The fighters' weapon table lacks a row of the weapon catalogue");
+    return table;
 }
 
 }  // namespace

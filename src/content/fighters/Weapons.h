@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 
 class Node;
@@ -48,6 +49,15 @@ struct PowerUp {
     float damageFactor = 1;
 };
 
+/// How its card in the shop shows it.
+struct CardLook {
+    const char* sprite = nullptr;
+    /// Of the window in which it stands.
+    Color sky;
+    /// Adds what moves in that window, if anything does.
+    void (*decorate)(Node& window) = nullptr;
+};
+
 struct Weapon {
     /// Of the fighter template that carries it.
     std::string templateName;
@@ -58,9 +68,10 @@ struct Weapon {
     float damage = 0;
     PowerUp powerUp;
     Missile missile;
+    CardLook card;
 };
 
-/// In the order of the weapon catalogue; the first is the bow.
+/// One row for each of the weapon catalogue, in its order; the first is the bow.
 const std::vector<Weapon>& weapons();
 
 }  // namespace figure

@@ -1,8 +1,6 @@
-#include "battle/weapons/ArrowController.h"
+#include "content/fighters/Weapons.h"
 #include "content/popups/shop/CardParts.h"
 #include "content/popups/shop/Cards.h"
-#include "engine/physics/RigidBody.h"
-#include "menus/shop/TenisTrialAnimationController.h"
 #include "menus/shop/WeaponItemController.h"
 
 namespace shop {
@@ -14,39 +12,6 @@ constexpr float kBuyWidth = 84;
 constexpr float kValueColumn = 62;
 constexpr Vec2 kDamageBarSize{84, 12};
 constexpr int kDamageNotches = 5;
-
-/// The racket serves balls towards the right edge of its window.
-void addServes(Node& picture) {
-    Node& node = picture.addChild("Serves");
-    auto& serves = node.add<TenisTrialAnimationController>();
-    serves.ShotPeriod = 1.8f;
-    serves.Force = 120;
-    serves.ShotAngles = {12, 36};
-    serves.ShotPoint = node.addChild("From").at({12, 16});
-    serves.EndPoint = node.addChild("To").at({picture.size().x / 2 - 8, 0});
-
-    Node& ball = kit::picture(node, "Ball", "tennis-ball").hidden();
-    ball.add<RigidBody>().gravityScale = 0.4f;
-    ball.add<AudioSource>().setEnabled(false);  // It also plays while its card is out of view.
-    serves.Tenis = ball.add<ArrowController>();
-    serves.Tenis->destroyDelay = -1;
-    serves.Tenis->torqueScale = 0;
-}
-
-struct WeaponLook {
-    const char* sprite;
-    Color sky;
-    void (*decorate)(Node& picture) = nullptr;
-};
-
-/// In the order of the weapon catalogue.
-constexpr WeaponLook kLooks[] = {
-    {"weapon-bow", kBlueSky},     {"weapon-axe", kGreenSky},
-    {"weapon-knife", kVioletSky}, {"weapon-racket", kCoralSky, addServes},
-    {"weapon-spear", kBlueSky},   {"weapon-grenade", kCoralSky},
-    {"weapon-card", kVioletSky},  {"weapon-brick", kGreenSky},
-    {"weapon-bottle", kCoralSky}, {"weapon-shovel", kBlueSky},
-};
 
 void addDamageBar(Node& info) {
     Node& row = info.addChild("Damage").pinned(anchor::kTop, {0, -145}).sized({kWidth - 2 * kCardMargin, 16});
@@ -91,7 +56,7 @@ void addOwnedView(WeaponItemController& item) {
 }
 
 void addWeaponCard(Node& list, const WeaponPref::WeaponProperty& weapon) {
-    const WeaponLook& look = kLooks[weapon.index];
+    const figure::CardLook& look = figure::weapons().at(weapon.index).card;
     Node& node = card(list, weapon.resourceName, kWidth);
     Node& picture = window(node, kWindowHeight, look.sky);
     kit::groundShadow(picture, 56);
