@@ -8,7 +8,7 @@
 
 namespace {
 
-/// As a draw order and a back-key order: over whatever opens while it is up.
+/// Drawn over whatever opens while it is up.
 constexpr int kForemost = 1000;
 constexpr Color kCurtain = theme::kDimmer.withAlpha(0.94f);
 
@@ -47,5 +47,5 @@ void buildVideoPlacard(Node& root) {
         .sized({400, 20});
 
     const auto close = kit::closeButton(popup).wire(placard, [](VideoPlacard& self) { self.onClose(); });
-    close->get<EscapeDetector>().invokeOrder = kForemost;
+    close->get<EscapeDetector>().invokeOrder = EscapeDetector::kForemostOrder;
 }

@@ -26,8 +26,6 @@
 namespace {
 
 constexpr int kFrameRate = 60;
-/// The back key comes here before it could reach a popup. Only a video that is playing keeps it for itself.
-constexpr int kBackKeyOrder = 100;
 
 }  // namespace
 
@@ -43,7 +41,7 @@ void StartSceneController::whenCreated() {
     StartScreenNotificationController::InitNotification();
     BannerAdsVisibility::Init();
 
-    node().add<EscapeDetector>(kBackKeyOrder).onEscape.add([] { world().quit(); });
+    node().add<EscapeDetector>(EscapeDetector::kQuitOrder).onEscape.add([] { world().quit(); });
 }
 
 void StartSceneController::firstFrame() {
