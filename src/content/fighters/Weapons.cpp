@@ -68,13 +68,19 @@ constexpr Missile kShovel{.sprite = "held-shovel",
                           .whirl = 800,
                           .stuckAngle = -12};
 
+/// A weapon of the catalogue without its row here would be sold in the shop and fought with as nothing.
+constexpr char kNotOneRowEach[] = "The fighters' weapon table and the weapon catalogue differ in length";
+
 /// Its window shows serves.
 constexpr CardLook kRacketCard{.sprite = "weapon-racket", .sky = kCoralSky, .decorate = shop::addServes};
 
 std::vector<Weapon> makeWeapons() {
-    auto next = [index = 0](Handling handling, const char* sound, float reload, PowerUp powerUp,
-                            const Missile& missile, const CardLook& card) mutable {
-        const auto& listed = WeaponPref::weapons().at(index++);
+    const auto& catalogue = WeaponPref::weapons();
+    std::size_t index = 0;
+    auto next = [&](Handling handling, const char* sound, float reload, PowerUp powerUp,
+                    const Missile& missile, const CardLook& card) {
+        if (index == catalogue.size()) throw std::logic_error(kNotOneRowEach);
+        const auto& listed = catalogue[index++];
         const float damage = kLeastDamage + kDamageOfFullBar * listed.damage;
         return Weapon{listed.resourceName, handling, sound, reload, damage, powerUp, missile, card};
     };
@@ -93,9 +99,7 @@ std::vector<Weapon> makeWeapons() {
         next(Overarm, "shoot-shovel",  0.40f, kDoubleDamage, kShovel,  {"weapon-shovel", kBlueSky}),
     };
     // clang-format on
-    // A catalogue row without its fighter would be sold in the shop and fought with as nothing.
-    if (table.size() != WeaponPref::weapons().size())
-        throw std::logic_error("The fighters' weapon table lacks a row of the weapon catalogue");
+    if (table.size() != catalogue.size()) throw std::logic_error(kNotOneRowEach);
     return table;
 }
 
