@@ -2,6 +2,7 @@
 
 #include <re2/re2.h>
 
+#include "content/fighters/Weapons.h"
 #include "core/achievements/ArchievementList.h"
 #include "core/catalogue/ShopArmorList.h"
 #include "core/catalogue/ShopChestList.h"
@@ -28,8 +29,10 @@ void askForWhatTheCataloguesName() {
     for (const auto& armor : ShopArmorList::armors()) {
         EXPECT_TRUE(armor.getImage() && armor.getAnimationImage() && armor.prefab()) << armor.ID;
     }
-    for (const auto& weapon : WeaponPref::weapons())
+    for (const auto& weapon : WeaponPref::weapons()) {
         EXPECT_TRUE(resources().loadTemplate(weapon.resourceName));
+        EXPECT_TRUE(Sprite::exists(figure::weapons().at(weapon.index).card.sprite)) << weapon.resourceName;
+    }
     for (const auto& chest : ShopChestList::chests()) {
         EXPECT_TRUE(chest.getImage() && chest.getImageOpen());
         EXPECT_NE(GameLanguage::getText(chest.NameID), "");

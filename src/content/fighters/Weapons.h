@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -51,7 +52,8 @@ struct PowerUp {
 
 /// How its card in the shop shows it.
 struct CardLook {
-    const char* sprite = nullptr;
+    /// Must name a sprite that exists, as ResourcesTest checks; one left empty is no null pointer.
+    std::string_view sprite;
     /// Of the window in which it stands.
     Color sky;
     /// Adds what moves in that window, if anything does.
