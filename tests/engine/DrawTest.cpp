@@ -9,7 +9,9 @@
 #include "engine/draw/RoundedBox.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/Text.h"
+#include "engine/draw/WarmUp.h"
 #include "engine/platform/Window.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "support/EngineTest.h"
 
@@ -202,6 +204,40 @@ TEST_F(DrawListTest, ABoxThatGrowsStretchesAFewMasks) {
         paint();
     }
     EXPECT_LE(atlas.rasterisedCount(), 32) << "a fill and a rim for each of a few radii, not each frame";
+}
+
+TEST_F(DrawListTest, ASpriteAtANewSizeInPlayWaitsForNothing) {
+    Node& coin = addSprite("icon-coin").node();
+    paint();
+    const Vec2 firstSize = list.batches().back().vertices.front().uv;
+    const int made = atlas.rasterisedCount();
+
+    coin.setScale(2.5f);
+    paint();
+    EXPECT_EQ(list.batches().back().vertices.front().uv, firstSize) << "drawn from the size made";
+    atlas.finishWarming();
+    paint();
+    EXPECT_NE(list.batches().back().vertices.front().uv, firstSize) << "then from its own";
+    EXPECT_EQ(atlas.rasterisedCount(), made + 1);
+    EXPECT_EQ(atlas.coldCount(), 0);
+}
+
+TEST_F(DrawListTest, AWarmSceneShowsItsHiddenPartsAndTemplatesWithoutMakingThem) {
+    resources().addTemplate("Spark", [](Node& root) { root.add<Image>("icon-skull", Image::Fit::Natural); });
+    world().addNode("Warm Up").add<WarmUp>().templates = {"Spark"};
+    Node& hidden = addSprite("icon-diamond").node();
+    hidden.setActive(false);
+    hidden.add<Text>("Won");
+    paint();
+    for (int frame = 0; frame < 100 && !atlas.isSceneWarm(); ++frame) paint();
+    atlas.finishWarming();
+    const int made = atlas.rasterisedCount();
+
+    hidden.setActive(true);
+    instantiate("Spark", nullptr);
+    paint();
+    EXPECT_EQ(atlas.rasterisedCount(), made);
+    EXPECT_EQ(atlas.coldCount(), 0);
 }
 
 TEST_F(DrawListTest, MemoryStaysBoundedWhileNewGlyphsKeepComing) {

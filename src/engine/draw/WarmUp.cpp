@@ -5,7 +5,7 @@
 #include "engine/scene/World.h"
 
 bool WarmUp::advance(Painter& painter, Deadline deadline) {
-    if (!std::exchange(listed_, true)) listInactiveParts();
+    if (!std::exchange(listed_, true)) listInactiveParts(world().root());
     while (std::chrono::steady_clock::now() < deadline) {
         if (nextNode_ < nodes_.size()) {
             if (const Node* node = nodes_[nextNode_].get()) painter.rehearse(*node);
@@ -22,9 +22,13 @@ bool WarmUp::advance(Painter& painter, Deadline deadline) {
     return false;
 }
 
-void WarmUp::listInactiveParts() {
-    for (const Node* node : world().root().subtree(Search::IncludeInactive)) {
-        if (!node->isActive() && node->parent() && node->parent()->isActiveInTree()) list(*node);
+void WarmUp::listInactiveParts(const Node& active) {
+    for (const Node* child : active.children()) {
+        if (child->isActive()) {
+            listInactiveParts(*child);
+        } else {
+            list(*child);
+        }
     }
 }
 

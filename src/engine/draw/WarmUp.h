@@ -25,8 +25,8 @@ public:
     bool advance(Painter& painter, Deadline deadline);
 
 private:
-    /// The roots of the parts of the scene that are not active, each below one that is.
-    void listInactiveParts();
+    /// Lists the parts below that are not active, each below one that is.
+    void listInactiveParts(const Node& active);
     void list(const Node& root);
 
     bool listed_ = false;
