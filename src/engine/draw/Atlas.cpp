@@ -96,10 +96,10 @@ void Atlas::beginFrame(float pixelsPerUnit, std::uint64_t scene) {
         dropSharedPages();
         sprites_.clear();
         ownPages_.clear();
-    } else if (scene != scene_) {
-        dropSharedPages();  // The leavings of earlier scenes: what is still drawn comes back.
-    } else if (sceneWarm_ && sharedPages_.size() > sharedPagesNeeded_) {
-        dropSharedPages();  // A scene that keeps showing new things: only what it still draws comes back.
+    } else if (scene != scene_ || (sceneWarm_ && sharedPages_.size() > sharedPagesNeeded_)) {
+        // The leavings of earlier scenes, or of a scene that keeps showing new things: what it still draws
+        // comes back.
+        dropSharedPages();
     }
     if (scene != scene_) {
         scene_ = scene;
