@@ -77,8 +77,9 @@ private:
     float high_ = kInfinity;
 };
 
-/// A player who sees nothing but where the fighters are, and does nothing but drag. It leads a moving target,
-/// and after a miss tries a higher arc, which is how it gets over the barrier.
+/// A player who sees nothing but where the fighters are (and what it is told to shoot at), and does nothing
+/// but drag. It leads a moving target, and after a miss tries a higher arc, which is how it gets over the
+/// barrier.
 ///
 /// `Game` is a `Playtest`, or anything with its `fighters`, `wait`, `press`, `move` and `release`, such as
 /// the remote control of another process.
@@ -94,21 +95,25 @@ public:
 
     /// Shoots once at the nearest enemy and watches the flight. True when that enemy was hurt.
     bool shoot(Aim aim = Aim::Chest) {
-        if (!look()) return false;
-        const Vec2 grip{std::copysign(kGrip.x, self_.chest.x), kGrip.y};
-        game_.press(grip, finger);
-        // Aiming takes a moment, in which the bot learns how everybody moves.
-        std::optional<Ballistics::Shot> shot;
-        for (int frame = 0; frame < kAimingFrames && look(); ++frame) {
-            shot = plan(aim);
-            game_.move(shot ? grip - shot->pull : grip, finger);
-        }
-        shot = look() ? plan(aim) : std::nullopt;
-        game_.release(shot ? grip - shot->pull : grip, finger);
-
+        const auto shot = pull([&] {
+            const Vec2 mark = aim == Aim::Head ? target_.head : target_.chest;
+            return plan(mark, [this](float seconds) { return targetTracker_.drift(seconds); });
+        });
         const bool hit = shot && watchFlight(ballistics.releaseDelay + shot->flightSeconds);
         if (!hit) arc_ = (arc_ + 1) % kArcs.size();
         return hit;
+    }
+
+    /// Shoots once at what is at `mark` now and moves at a steady `velocity`, such as a pickup on its way
+    /// down, and waits out the flight. False when it did not shoot.
+    bool shootAt(Vec2 mark, Vec2 velocity) {
+        int frames = 0;
+        const auto shot = pull([&] {
+            const Vec2 now = mark + velocity * (static_cast<float>(++frames) * kFrame);
+            return plan(now, [velocity](float seconds) { return velocity * seconds; });
+        });
+        if (shot) game_.wait(ballistics.releaseDelay + shot->flightSeconds);
+        return shot.has_value();
     }
 
     /// Waits for an enemy and shoots until one falls. False when none has within the shots or the patience.
@@ -156,16 +161,33 @@ private:
 
     float reachTo(const Fighter& enemy) const { return std::abs(enemy.chest.x - self_.chest.x); }
 
-    std::optional<Ballistics::Shot> plan(Aim aim) const {
+    /// Presses, aims for a moment as `aim` says, in which the bot learns how everybody moves, and lets go.
+    /// The shot, unless it could not see both itself and an enemy.
+    template <class Aiming>
+    std::optional<Ballistics::Shot> pull(Aiming aim) {
+        if (!look()) return std::nullopt;
+        const Vec2 grip{std::copysign(kGrip.x, self_.chest.x), kGrip.y};
+        game_.press(grip, finger);
+        std::optional<Ballistics::Shot> shot;
+        for (int frame = 0; frame < kAimingFrames && look(); ++frame) {
+            shot = aim();
+            game_.move(shot ? grip - shot->pull : grip, finger);
+        }
+        shot = look() ? aim() : std::nullopt;
+        game_.release(shot ? grip - shot->pull : grip, finger);
+        return shot;
+    }
+
+    /// A shot at `mark`, which will have moved by `drift(seconds)` in that time.
+    template <class Drift>
+    std::optional<Ballistics::Shot> plan(Vec2 mark, Drift drift) const {
         constexpr int kRefinements = 4;
         const float delay = ballistics.releaseDelay;
         // However a weapon is wound up, it leaves on a line through the shoulder.
         const Vec2 from = mix(self_.chest, self_.head, 0.5f) + selfTracker_.drift(delay);
-        const Vec2 mark = aim == Aim::Head ? target_.head : target_.chest;
         std::optional shot = ballistics.solve(mark - from, kArcs[arc_]);
         for (int i = 0; i < kRefinements && shot; ++i)
-            shot = ballistics.solve(mark + targetTracker_.drift(delay + shot->flightSeconds) - from,
-                                    kArcs[arc_]);
+            shot = ballistics.solve(mark + drift(delay + shot->flightSeconds) - from, kArcs[arc_]);
         return shot;
     }
 
