@@ -1,14 +1,13 @@
 #pragma once
 
+#include "NewProfileGame.h"
 #include "battle/fighter/QuiverlingCharacter.h"
 #include "battle/fighter/QuiverlingController.h"
 #include "battle/modes/BattleSceneController.h"
 #include "core/catalogue/ShopArmorList.h"
 #include "core/catalogue/WeaponPref.h"
-#include "core/prefs/GuidePref.h"
 #include "core/scene/SceneManager.h"
 #include "support/Bot.h"
-#include "support/TemporaryFolder.h"
 
 /// What the player fights with.
 struct Loadout {
@@ -21,11 +20,8 @@ struct Loadout {
 
 /// A match against the computer from that many kills on, its tutorials seen, on a new profile. The player
 /// cannot die, and a video pickup pays at once, instead of asking for a video that nobody would watch.
-struct Match {
+struct Match : NewProfileGame {
     explicit Match(int kills, Loadout loadout = {}) {
-        for (const auto& guide :
-             {GuidePref::isAimingGuided, GuidePref::isBoomGuided, GuidePref::isItemGuided})
-            guide.setValue(true);
         ShopArmorList::armors()[loadout.character].pref().buy();
         ShopArmorList::setCurrentArmor(loadout.character);
         WeaponPref::weapons()[loadout.weapon].setActive();
@@ -40,7 +36,5 @@ struct Match {
         }
     }
 
-    TemporaryFolder profile;
-    Playtest game{{.profile = profile.path()}, {}};
     Bot<> bot{game};
 };

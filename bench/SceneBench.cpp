@@ -8,15 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "NewProfileGame.h"
 #include "app/Game.h"
-#include "core/prefs/GuidePref.h"
 #include "core/scene/SceneManager.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/World.h"
-#include "menus/rewards/DailyRewardPref.h"
-#include "menus/start/StartScreenNotificationController.h"
 #include "online/lobby/OnlineLoadingCommunicate.h"
 #include "support/TemporaryFolder.h"
 
@@ -32,14 +30,7 @@ constexpr Vec2 kShopButton{-354, 86};
 /// popup opens by itself.
 class DrawnGame {
 public:
-    DrawnGame() {
-        for (const auto& guide : {GuidePref::isStartGuided, GuidePref::isAimingGuided,
-                                  GuidePref::isBoomGuided, GuidePref::isItemGuided}) {
-            guide.setValue(true);
-        }
-        DailyRewardPref::setTodayRewarded();
-        StartScreenNotificationController::SetNotificationQueue({});
-    }
+    DrawnGame() { settleNewProfile(); }
 
     /// Milliseconds from the start of the frame until it is on the screen.
     double frame() {

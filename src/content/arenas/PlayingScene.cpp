@@ -6,7 +6,7 @@
 #include "battle/modes/PlayingSceneController.h"
 #include "battle/rig/StickmanUpdater.h"
 #include "content/arenas/Airdrops.h"
-#include "content/arenas/BattleWarmUp.h"
+#include "content/arenas/BattleStage.h"
 #include "content/arenas/Battlefield.h"
 #include "content/arenas/ContinueOffers.h"
 #include "content/arenas/GameOverMenu.h"
@@ -19,8 +19,7 @@
 #include "content/kit/Kit.h"
 
 void buildPlayingScene(Node& root, arena::Side side) {
-    const kit::Stage stage = kit::stage(root, kit::Scenery::Battle);
-    arena::warmUpBattle(stage.warmUp);
+    const kit::Stage stage = arena::battleStage(root);
     auto& match = root.addChild("Match").add<PlayingSceneController>();
 
     match.barrierPanel = arena::barrier(stage.world);

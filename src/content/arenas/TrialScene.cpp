@@ -4,7 +4,7 @@
 #include "battle/modes/TrialGameCompleteController.h"
 #include "battle/modes/TrialSceneController.h"
 #include "battle/rig/StickmanUpdater.h"
-#include "content/arenas/BattleWarmUp.h"
+#include "content/arenas/BattleStage.h"
 #include "content/arenas/Battlefield.h"
 #include "content/arenas/Hud.h"
 #include "content/arenas/Scenery.h"
@@ -111,8 +111,7 @@ TrialCharacterGameCompleteController& addCharacterEndScreen(Node& popups) {
 }  // namespace
 
 void buildTrialScene(Node& root) {
-    const kit::Stage stage = kit::stage(root, kit::Scenery::Battle);
-    arena::warmUpBattle(stage.warmUp);
+    const kit::Stage stage = arena::battleStage(root);
     const arena::Side side = GamePref::isLeftHand() ? arena::Side::Left : arena::Side::Right;
     auto& trial = root.addChild("Match").add<Trial>();
 

@@ -4,7 +4,7 @@
 #include "battle/modes/TwoPlayerAutomaticRespawn.h"
 #include "battle/modes/TwoPlayerController.h"
 #include "battle/rig/StickmanUpdater.h"
-#include "content/arenas/BattleWarmUp.h"
+#include "content/arenas/BattleStage.h"
 #include "content/arenas/Battlefield.h"
 #include "content/arenas/GameOverMenu.h"
 #include "content/arenas/Hud.h"
@@ -120,8 +120,7 @@ Node& addResult(Node& popups, TwoPlayerController& match) {
 }  // namespace
 
 void buildTwoPlayerScene(Node& root) {
-    const kit::Stage stage = kit::stage(root, kit::Scenery::Battle);
-    arena::warmUpBattle(stage.warmUp);
+    const kit::Stage stage = arena::battleStage(root);
     auto& match = root.addChild("Match").add<TwoPlayerController>();
 
     addDivider(stage.world);

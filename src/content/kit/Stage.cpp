@@ -5,6 +5,7 @@
 #include "core/services/ServiceSettings.h"
 #include "core/ui/touch/UpdateDragThreshold.h"
 #include "engine/draw/Screen.h"
+#include "engine/draw/WarmUp.h"
 
 namespace kit {
 namespace {

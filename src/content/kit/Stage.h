@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/draw/WarmUp.h"
 #include "engine/scene/Node.h"
+
+class WarmUp;
 
 namespace kit {
 

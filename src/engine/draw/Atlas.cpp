@@ -83,11 +83,6 @@ bool isSafeOnAnyThread(const SpriteSource& source) {
 
 Atlas::Atlas(unsigned threads) : threads_(std::clamp(threads, 1u, kMostThreads)) {}
 
-Atlas::~Atlas() {
-    // Each future waits for its thread, which reads the sprite's source.
-    background_.clear();
-}
-
 void Atlas::beginFrame(float pixelsPerUnit, std::uint64_t scene) {
     ++frame_;
     ++framesInScene_;
@@ -117,7 +112,6 @@ void Atlas::markSceneWarm() {
 }
 
 const Picture& Atlas::sprite(const SpriteSource& source, float scale) {
-    if (rehearsing_) return warm(source, scale);
     const SpriteKey key{&source, sizeClass(scale)};
     if (const auto made = sprites_.find(key); made != sprites_.end()) return drawn(made->second);
     if (!isScenesFirstFrame() && isSafeOnAnyThread(source)) {

@@ -48,7 +48,6 @@ public:
 
     /// With one thread, each sprite is made when it is first asked for, also in the background.
     explicit Atlas(unsigned threads = std::thread::hardware_concurrency());
-    ~Atlas();
 
     /// `scene` is the world's count of scene loads: when it changes, a new scene starts.
     void beginFrame(float pixelsPerUnit, std::uint64_t scene);
@@ -59,8 +58,6 @@ public:
     /// shared pages than it has: should it fill another, they are made afresh with only what it still draws.
     bool isSceneWarm() const { return sceneWarm_; }
     void markSceneWarm();
-    /// While rehearsing, a sprite that is not made yet is made in the background, and comes blank.
-    void setRehearsing(bool rehearsing) { rehearsing_ = rehearsing; }
 
     /// For drawing at `scale` times its natural size.
     const Picture& sprite(const SpriteSource& source, float scale);
@@ -155,7 +152,6 @@ private:
     std::uint64_t scene_ = 0;
     int framesInScene_ = 0;
     bool sceneWarm_ = false;
-    bool rehearsing_ = false;
     std::size_t sharedPagesNeeded_ = 1;
     std::map<SpriteKey, Background> background_;
     /// Asked for in the background while every thread for it was busy, oldest first.

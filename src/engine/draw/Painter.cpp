@@ -106,9 +106,12 @@ Painter::Painter(Atlas& atlas, DrawList& list, KeptPictures* kept)
 }
 
 void Painter::scene() {
-    // A scene with nothing to warm up is warm at once, so that what it fills from now on counts.
-    if (!atlas_.isScenesFirstFrame() && !atlas_.isSceneWarm() && !world().find<WarmUp>())
-        atlas_.markSceneWarm();
+    WarmUp* warmUp = nullptr;
+    if (!atlas_.isScenesFirstFrame() && !atlas_.isSceneWarm()) {
+        warmUp = world().find<WarmUp>();
+        // A scene with nothing to warm up is warm at once, so that what it fills from now on counts.
+        if (!warmUp) atlas_.markSceneWarm();
+    }
     const std::vector<Visible> visible = collectVisible();
     atlas_.startNoting();
     paint(visible);
@@ -120,13 +123,8 @@ void Painter::scene() {
     }
     list_->leaveOutHidden();
     if (kept_) kept_->endFrame();
-    if (!atlas_.isScenesFirstFrame() && !atlas_.isSceneWarm()) warmUp();
-}
-
-void Painter::warmUp() {
-    const auto deadline = std::chrono::steady_clock::now() + kWarmUpPerFrame;
-    WarmUp* warmUp = world().find<WarmUp>();
-    if (!warmUp || warmUp->advance(*this, deadline)) atlas_.markSceneWarm();
+    if (warmUp && warmUp->advance(*this, std::chrono::steady_clock::now() + kWarmUpPerFrame))
+        atlas_.markSceneWarm();
 }
 
 void Painter::rehearse(const Node& node) {
@@ -134,7 +132,6 @@ void Painter::rehearse(const Node& node) {
     unseen.clear(screen().pixelSize);
     DrawList* const seen = std::exchange(list_, &unseen);
     rehearsing_ = true;
-    atlas_.setRehearsing(true);
     for (const auto& component : node.ownedComponents()) {
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
         if (!graphic) continue;
@@ -144,9 +141,12 @@ void Painter::rehearse(const Node& node) {
         clip.reset();
         guarded([&] { graphic->draw(*this); });
     }
-    atlas_.setRehearsing(false);
     rehearsing_ = false;
     list_ = seen;
+}
+
+const Picture& Painter::pictureOf(const SpriteSource& source, float scale) {
+    return rehearsing_ ? atlas_.warm(source, scale) : atlas_.sprite(source, scale);
 }
 
 void Painter::warm(const Sprite& sprite) {
@@ -244,7 +244,7 @@ void Painter::sprite(const Sprite& sprite, const Rect& area, Color tint) {
     if (area.isEmpty() || (tint.a < kFaintest && !rehearsing_) || !shows(area)) return;
     if (!sprite) return rectangle(area, tint);
     const Vec2 stretch{area.width() / sprite.bounds().width(), area.height() / sprite.bounds().height()};
-    const Picture& picture = atlas_.sprite(*sprite.source(), rasterScale(scale() * stretch));
+    const Picture& picture = pictureOf(*sprite.source(), rasterScale(scale() * stretch));
     const Rect shown = partOf(area, picture.area);
     const Sampling sampling = samplingOf(*sprite.source(), picture, shown);
     if (!picture.cover.pieces.empty()) return coveredQuad(picture, area, tint, sampling);
@@ -254,7 +254,7 @@ void Painter::sprite(const Sprite& sprite, const Rect& area, Color tint) {
 void Painter::slicedSprite(const Sprite& sprite, const Rect& area, Color tint) {
     if (!sprite || !sprite.source()->slice) return this->sprite(sprite, area, tint);
     if (area.isEmpty() || !shows(area)) return;
-    const Picture& picture = atlas_.sprite(*sprite.source(), rasterScale(scale()));
+    const Picture& picture = pictureOf(*sprite.source(), rasterScale(scale()));
     shapes::addSliced(mesh_, area, *sprite.source(), picture, tint);
     submit(picture.page, Sampling::Filtered);
 }
@@ -349,7 +349,7 @@ void Painter::ribbon(std::span<const RibbonPoint> points, const Sprite& sprite, 
     }
     const float width = std::ranges::max(points, {}, &RibbonPoint::width).width;
     if (!(width > 0)) return;
-    const Picture& picture = atlas_.sprite(*sprite.source(), scale().y * width / sprite.bounds().height());
+    const Picture& picture = pictureOf(*sprite.source(), scale().y * width / sprite.bounds().height());
     shapes::addPatternedRibbon(mesh_, points, picture, repeatLength, phase);
     submit(picture.page, Sampling::Filtered);
 }

@@ -19,6 +19,7 @@ class Node;
 struct BoxStyle;
 struct Glyph;
 struct Picture;
+struct SpriteSource;
 struct Visible;
 
 /// One point along a ribbon.
@@ -101,7 +102,8 @@ private:
         return isUpright() && distance({transform.xAxis.x, transform.yAxis.y}, {1, 1}) < 0.001f;
     }
 
-    void warmUp();
+    /// The sprite's picture at that scale; while rehearsing, blank until made in the background.
+    const Picture& pictureOf(const SpriteSource& source, float scale);
     void paint(std::span<const Visible> graphics);
     /// Placed and seen through its camera as given.
     void paint(const Visible& visible, const Affine& placed, const Affine& seen);

@@ -1,7 +1,7 @@
 #include "content/arenas/online/OnlineScenes.h"
 
 #include "battle/rig/StickmanUpdater.h"
-#include "content/arenas/BattleWarmUp.h"
+#include "content/arenas/BattleStage.h"
 #include "content/arenas/Battlefield.h"
 #include "content/arenas/Hud.h"
 #include "content/arenas/ItemPanel.h"
@@ -65,8 +65,7 @@ MatchParts buildMatch(const kit::Stage& stage, MatchSceneController& scene, cons
 
 void buildCountdown(Node& root) {
     using Scene = OnlineCountdownSceneController;
-    const kit::Stage stage = kit::stage(root, kit::Scenery::Battle);
-    arena::warmUpBattle(stage.warmUp);
+    const kit::Stage stage = arena::battleStage(root);
     auto& scene = root.addChild("Match").add<Scene>();
     scene.serverCommunicate = scene.node().add<OnlineCountdownCommunicate>();
     scene.gameOverMenu = stage.popups.addChild("Result").add<OnlineCountdownGameOverController>();
@@ -91,8 +90,7 @@ LoadingController& addKillTimer(Node& interface) {
 }
 
 void buildSurvival(Node& root) {
-    const kit::Stage stage = kit::stage(root, kit::Scenery::Battle);
-    arena::warmUpBattle(stage.warmUp);
+    const kit::Stage stage = arena::battleStage(root);
     auto& scene = root.addChild("Match").add<OnlineSurvivalSceneController>();
     auto& result = stage.popups.addChild("Result").add<OnlineSurvivalGameOverController>();
     scene.serverCommunicate = scene.node().add<OnlineSurvivalCommunicate>();
@@ -141,8 +139,7 @@ void addSearchSign(Node& interface) {
 
 void buildLoading(Node& root) {
     using Scene = OnlineLoadingSceneController;
-    const kit::Stage stage = kit::stage(root, kit::Scenery::Battle);
-    arena::warmUpBattle(stage.warmUp);
+    const kit::Stage stage = arena::battleStage(root);
     root.addChild("Search").add<OnlineLoadingCommunicate>();
     auto& scene = root.addChild("Practice").add<Scene>();
     scene.node().add<OnlineConnectionCheckController>().OnDisconnected.wire(scene,

@@ -1,4 +1,4 @@
-#include "content/arenas/BattleWarmUp.h"
+#include "content/arenas/BattleStage.h"
 
 #include "battle/fighter/BloodController.h"
 #include "battle/fighter/FreezeElement.h"
@@ -13,7 +13,9 @@
 
 namespace arena {
 
-void warmUpBattle(WarmUp& warmUp) {
+kit::Stage battleStage(Node& root) {
+    const kit::Stage stage = kit::stage(root, kit::Scenery::Battle);
+    WarmUp& warmUp = stage.warmUp;
     std::vector<std::string>& names = warmUp.templates;
     // A weapon's template makes its missiles' templates as it is built.
     for (const figure::Weapon& weapon : figure::weapons()) {
@@ -29,6 +31,7 @@ void warmUpBattle(WarmUp& warmUp) {
                                drops::kSuperArrow, drops::kShield, drops::kFreeze, drops::kVideo,
                                drops::kBomb, skills::kGiftTemplate, skills::kBulletTemplate,
                                skills::kThreadTemplate, skills::kWebTemplate, skills::kBeamTemplate});
+    return stage;
 }
 
 }  // namespace arena
