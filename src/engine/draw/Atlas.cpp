@@ -20,6 +20,8 @@ constexpr float kDenseScreen = 2.2f;
 /// A picture with a side longer than this share of a page gets its own.
 constexpr float kLongestSharedSide = 0.3f;
 constexpr float kLongestSide = 4000;
+/// How far the stroke of a glyph standing in for another may differ from its own, in ems.
+constexpr float kSameStroke = 0.002f;
 /// Pages of their own are kept, drawn or not, until together they are larger than this share of a shared
 /// page.
 constexpr float kOwnPagesBudget = 0.75f;
@@ -104,6 +106,7 @@ void Atlas::beginFrame(float pixelsPerUnit, std::uint64_t scene) {
     takeInBackground(false);
     dropIdleOwnPages();
     noted_.clear();
+    standIns_.clear();
 }
 
 void Atlas::markSceneWarm() {
@@ -204,20 +207,61 @@ void Atlas::takeInBackground(bool waitForAll) {
 }
 
 const Picture& Atlas::glyph(Glyph glyph, GlyphSize size) {
-    const auto sixteenths = [](float pixels) { return static_cast<std::uint64_t>(std::lround(pixels * 16)); };
-    const std::uint64_t key = std::uint64_t{glyph.font} << 60 | std::uint64_t{glyph.index} << 44 |
-                              sixteenths(size.em) << 24 | sixteenths(size.stroke) << 8 |
-                              sixteenths(size.shift);
-    Picture& picture = glyphs_[key];
-    if (!picture.page) {
-        if (behind_) return blank();
-        auto [bitmap, corner] = fonts().rasterise(glyph, size.em, size.stroke, size.shift);
-        const Vec2 lowerLeft = corner - Vec2(0, bitmap.height);
-        picture = storeMade(std::move(bitmap));
-        picture.area = {picture.area.min + lowerLeft, picture.area.max + lowerLeft};
+    const std::uint64_t key = glyphKey(glyph, size);
+    if (const auto made = glyphs_.find(key); made != glyphs_.end()) return drawn(made->second);
+    if (!isScenesFirstFrame()) {
+        if (const Picture* standIn = standInGlyph(glyph, size)) {
+            if (waitingGlyphKeys_.insert(key).second) waitingGlyphs_.push_back({glyph, size});
+            return *standIn;
+        }
     }
-    picture.page->lastDrawnFrame = frame_;
+    if (behind_) return blank();
+    return drawn(makeGlyph(glyph, size));
+}
+
+void Atlas::makeWaitingGlyphs(std::chrono::steady_clock::time_point deadline) {
+    while (!waitingGlyphs_.empty() && std::chrono::steady_clock::now() < deadline) {
+        const auto [glyph, size] = waitingGlyphs_.front();
+        waitingGlyphs_.pop_front();
+        waitingGlyphKeys_.erase(glyphKey(glyph, size));
+        if (!glyphs_.contains(glyphKey(glyph, size))) makeGlyph(glyph, size);
+    }
+}
+
+std::uint64_t Atlas::glyphKey(Glyph glyph, GlyphSize size) {
+    const auto sixteenths = [](float pixels) { return static_cast<std::uint64_t>(std::lround(pixels * 16)); };
+    return std::uint64_t{glyph.font} << 60 | std::uint64_t{glyph.index} << 44 | sixteenths(size.em) << 24 |
+           sixteenths(size.stroke) << 8 | sixteenths(size.shift);
+}
+
+Picture& Atlas::makeGlyph(Glyph glyph, GlyphSize size) {
+    auto [bitmap, corner] = fonts().rasterise(glyph, size.em, size.stroke, size.shift);
+    const Vec2 lowerLeft = corner - Vec2(0, bitmap.height);
+    Picture& picture = glyphs_[glyphKey(glyph, size)] = storeMade(std::move(bitmap));
+    picture.area = {picture.area.min + lowerLeft, picture.area.max + lowerLeft};
+    glyphSizes_[letterOf(glyph)].push_back(size);
     return picture;
+}
+
+const Picture* Atlas::standInGlyph(Glyph glyph, GlyphSize size) {
+    const auto sizes = glyphSizes_.find(letterOf(glyph));
+    if (sizes == glyphSizes_.end()) return nullptr;
+    Picture* nearest = nullptr;
+    float nearestEm = 0;
+    const auto distance = [&](float em) { return std::abs(std::log2(em / size.em)); };
+    for (const GlyphSize& made : sizes->second) {
+        // Only the letter drawn as thick for its size looks the same scaled.
+        if (std::abs(made.stroke / made.em - size.stroke / size.em) > kSameStroke) continue;
+        const auto picture = glyphs_.find(glyphKey(glyph, made));
+        if (picture == glyphs_.end() || (nearest && distance(made.em) >= distance(nearestEm))) continue;
+        nearest = &picture->second;
+        nearestEm = made.em;
+    }
+    if (!nearest) return nullptr;
+    Picture& standIn = standIns_.emplace_back(drawn(*nearest));
+    const float scale = size.em / nearestEm;
+    standIn.area = {standIn.area.min * scale, standIn.area.max * scale};
+    return &standIn;
 }
 
 const Picture& Atlas::boxMask(const BoxMask& mask) {
@@ -280,6 +324,9 @@ void Atlas::dropSharedPages() {
     std::erase_if(sprites_,
                   [](const auto& entry) { return !entry.second.page || entry.second.page->isShared(); });
     glyphs_.clear();
+    glyphSizes_.clear();
+    waitingGlyphs_.clear();
+    waitingGlyphKeys_.clear();
     boxMasks_.clear();
     sharedPages_.clear();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <future>
 #include <list>
 #include <map>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/draw/AtlasPage.h"
 #include "engine/draw/BoxMask.h"
@@ -61,7 +63,11 @@ public:
 
     /// For drawing at `scale` times its natural size.
     const Picture& sprite(const SpriteSource& source, float scale);
+    /// After a scene's first frame, a glyph at a size not made yet is drawn from the same letter at another
+    /// size, while its own waits for `makeWaitingGlyphs`.
     const Picture& glyph(Glyph glyph, GlyphSize size);
+    /// Makes glyphs that others stand in for, until the deadline.
+    void makeWaitingGlyphs(std::chrono::steady_clock::time_point deadline);
     /// Its `area` is in the mask's pixels, clear border included.
     const Picture& boxMask(const BoxMask& mask);
 
@@ -115,6 +121,11 @@ private:
     };
 
     const Picture& drawn(Picture& picture) const;
+    static std::uint64_t glyphKey(Glyph glyph, GlyphSize size);
+    static std::uint32_t letterOf(Glyph glyph) { return std::uint32_t{glyph.font} << 16 | glyph.index; }
+    Picture& makeGlyph(Glyph glyph, GlyphSize size);
+    /// The nearest size of the letter made, as thick for its size, scaled to this one; valid for the frame.
+    const Picture* standInGlyph(Glyph glyph, GlyphSize size);
     /// Of the sprite's sizes already made, the one nearest to `sizeClass`, the larger of two.
     Picture* nearestMade(const SpriteSource& source, int sizeClass);
     void makeInBackground(const SpriteKey& key);
@@ -160,5 +171,11 @@ private:
     std::list<AtlasPage> ownPages_;
     std::map<SpriteKey, Picture> sprites_;
     std::unordered_map<std::uint64_t, Picture> glyphs_;
+    /// The sizes at which each letter of a font has been made.
+    std::unordered_map<std::uint32_t, std::vector<GlyphSize>> glyphSizes_;
+    std::deque<std::pair<Glyph, GlyphSize>> waitingGlyphs_;
+    std::unordered_set<std::uint64_t> waitingGlyphKeys_;
+    /// Glyphs drawn from another size in this frame.
+    std::deque<Picture> standIns_;
     std::map<std::pair<std::uint64_t, std::uint64_t>, Picture> boxMasks_;
 };

@@ -18,7 +18,8 @@
 namespace {
 
 constexpr float kFaintest = 0.5f / 255;
-/// How long a frame after a scene's first may spend warming up what the scene may show soon.
+/// How long a frame after a scene's first may spend making glyphs that others stood in for, and warming up
+/// what the scene may show soon.
 constexpr auto kWarmUpPerFrame = std::chrono::microseconds(700);
 /// In pixels.
 constexpr float kLargestEm = 400;
@@ -123,8 +124,9 @@ void Painter::scene() {
     }
     list_->leaveOutHidden();
     if (kept_) kept_->endFrame();
-    if (warmUp && warmUp->advance(*this, std::chrono::steady_clock::now() + kWarmUpPerFrame))
-        atlas_.markSceneWarm();
+    const auto spareTimeEnds = std::chrono::steady_clock::now() + kWarmUpPerFrame;
+    atlas_.makeWaitingGlyphs(spareTimeEnds);
+    if (warmUp && warmUp->advance(*this, spareTimeEnds)) atlas_.markSceneWarm();
 }
 
 void Painter::rehearse(const Node& node) {

@@ -5,7 +5,7 @@
 #include "engine/scene/World.h"
 
 bool WarmUp::advance(Painter& painter, Deadline deadline) {
-    if (!std::exchange(listed_, true)) listInactiveParts(world().root());
+    if (!std::exchange(listed_, true)) list(world().root());
     while (std::chrono::steady_clock::now() < deadline) {
         if (nextNode_ < nodes_.size()) {
             if (const Node* node = nodes_[nextNode_].get()) painter.rehearse(*node);
@@ -20,16 +20,6 @@ bool WarmUp::advance(Painter& painter, Deadline deadline) {
         }
     }
     return false;
-}
-
-void WarmUp::listInactiveParts(const Node& active) {
-    for (const Node* child : active.children()) {
-        if (child->isActive()) {
-            listInactiveParts(*child);
-        } else {
-            list(*child);
-        }
-    }
 }
 
 void WarmUp::list(const Node& root) {

@@ -10,10 +10,10 @@
 
 class Painter;
 
-/// What a scene may show besides what it shows now: its inactive parts, the templates named here, and the
-/// sprites that rules put in place of others (a knocked-out face). In the frames after the scene's first,
-/// their nodes are painted where nobody sees them, a few a frame, so that the templates are built and their
-/// pictures made in the background before the scene first shows them.
+/// What a scene may show besides what it shows now: its parts that are hidden, faint or not in view yet, the
+/// templates named here, and the sprites that rules put in place of others (a knocked-out face). In the
+/// frames after the scene's first, their nodes are painted where nobody sees them, a few a frame, so that the
+/// templates are built and their pictures made in the background before the scene first shows them.
 class WarmUp : public Component {
 public:
     using Deadline = std::chrono::steady_clock::time_point;
@@ -25,8 +25,6 @@ public:
     bool advance(Painter& painter, Deadline deadline);
 
 private:
-    /// Lists the parts below that are not active, each below one that is.
-    void listInactiveParts(const Node& active);
     void list(const Node& root);
 
     bool listed_ = false;
