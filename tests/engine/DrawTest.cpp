@@ -222,6 +222,28 @@ TEST_F(DrawListTest, ASpriteAtANewSizeInPlayWaitsForNothing) {
     EXPECT_EQ(atlas.coldCount(), 0);
 }
 
+TEST_F(DrawListTest, AGlyphAtANewSizeInPlayIsDrawnFromAnotherUntilTheSpareTimeMakesIt) {
+    Node& caption = world().addNode("Caption");
+    caption.add<Text>("W");
+    paint();
+    const int made = atlas.rasterisedCount();
+    const auto lastUv = [&] { return list.batches().back().vertices.back().uv; };
+    const Vec2 firstSize = lastUv();
+
+    caption.setScale(1.8f);
+    paint();
+    EXPECT_EQ(lastUv(), firstSize) << "drawn from the size made";
+    EXPECT_EQ(atlas.rasterisedCount(), made + 1) << "its own made once, in the frame's spare time";
+    const Rect standIn = quadsOf(list.batches().back()).back();
+    paint();
+    EXPECT_NE(lastUv(), firstSize) << "then drawn from its own";
+    EXPECT_EQ(atlas.rasterisedCount(), made + 1);
+    const Rect own = quadsOf(list.batches().back()).back();
+    // Only their clear borders, a pixel or so wide at either size, differ.
+    EXPECT_LT(distance(standIn.center(), own.center()), 1) << "the stand-in lies where its own does";
+    EXPECT_LT(distance(standIn.size(), own.size()), 3);
+}
+
 TEST_F(DrawListTest, AWarmSceneShowsItsHiddenPartsAndTemplatesWithoutMakingThem) {
     resources().addTemplate("Spark", [](Node& root) { root.add<Image>("icon-skull", Image::Fit::Natural); });
     world().addNode("Warm Up").add<WarmUp>().templates = {"Spark"};
