@@ -81,6 +81,8 @@ void registerPopupBenchmarks() {
 }
 
 void registerFirstFrameBenchmarks() {
+    // Finding them takes a game, whose memory would count in a measure of the process's peak.
+    if (!wanted("sceneFrames") && !wanted("popupFrames") && !wanted("fighterFrames")) return;
     std::vector<std::string> scenes, characters, weapons;
     {
         NewProfileGame content;

@@ -246,7 +246,9 @@ TEST_F(DrawListTest, AGlyphAtANewSizeInPlayIsDrawnFromAnotherUntilTheSpareTimeMa
 
 TEST_F(DrawListTest, AWarmSceneShowsItsHiddenPartsAndTemplatesWithoutMakingThem) {
     resources().addTemplate("Spark", [](Node& root) { root.add<Image>("icon-skull", Image::Fit::Natural); });
-    world().addNode("Warm Up").add<WarmUp>().templates = {"Spark"};
+    WarmUp& warmUp = world().addNode("Warm Up").add<WarmUp>();
+    warmUp.templates = {"Spark"};
+    warmUp.wholeScene = true;
     Node& hidden = addSprite("icon-diamond").node();
     hidden.setActive(false);
     hidden.add<Text>("Won");

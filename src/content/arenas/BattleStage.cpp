@@ -16,6 +16,7 @@ namespace arena {
 kit::Stage battleStage(Node& root) {
     const kit::Stage stage = kit::stage(root, kit::Scenery::Battle);
     WarmUp& warmUp = stage.warmUp;
+    warmUp.wholeScene = true;
     std::vector<std::string>& names = warmUp.templates;
     // A weapon's template makes its missiles' templates as it is built.
     for (const figure::Weapon& weapon : figure::weapons()) {

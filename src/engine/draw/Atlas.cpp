@@ -20,6 +20,11 @@ constexpr float kDenseScreen = 2.2f;
 /// A picture with a side longer than this share of a page gets its own.
 constexpr float kLongestSharedSide = 0.3f;
 constexpr float kLongestSide = 4000;
+/// A shared page fuller than this when a scene starts is emptied for it.
+constexpr float kFullestPageKeptForAScene = 0.6f;
+/// Warming up stops once the shared page is this full: what a scene shows must find room without a new page,
+/// which memory cannot spare.
+constexpr float kFullestForWarming = 0.75f;
 /// How far the stroke of a glyph standing in for another may differ from its own, in ems.
 constexpr float kSameStroke = 0.002f;
 /// Pages of their own are kept, drawn or not, until together they are larger than this share of a shared
@@ -88,23 +93,27 @@ Atlas::Atlas(unsigned threads) : threads_(std::clamp(threads, 1u, kMostThreads))
 void Atlas::beginFrame(float pixelsPerUnit, std::uint64_t scene) {
     ++frame_;
     ++framesInScene_;
+    if (scene != scene_) {
+        scene_ = scene;
+        framesInScene_ = 1;
+        sceneWarm_ = false;
+        // What earlier scenes left is kept, for a new scene shows much of it again, unless it leaves too
+        // little room for what is new: a second page is more than memory can spare.
+        if (!sharedPages_.empty() && sharedPages_.back().filled() > kFullestPageKeptForAScene)
+            dropSharedPages();
+    }
     if (const float density = steppedDensity(pixelsPerUnit); density != density_) {
         density_ = density;
         dropSharedPages();
         sprites_.clear();
         ownPages_.clear();
-    } else if (scene != scene_ || (sceneWarm_ && sharedPages_.size() > sharedPagesNeeded_)) {
-        // The leavings of earlier scenes, or of a scene that keeps showing new things: what it still draws
-        // comes back.
-        dropSharedPages();
-    }
-    if (scene != scene_) {
-        scene_ = scene;
-        framesInScene_ = 1;
-        sceneWarm_ = false;
+    } else if (sceneWarm_ && sharedPages_.size() > sharedPagesNeeded_) {
+        dropSharedPages();  // A scene that keeps showing new things: what it still draws comes back.
     }
     takeInBackground(false);
-    dropIdleOwnPages();
+    const float side = pageSideFor(density_);
+    if (pixelsOf(ownPages_) > kOwnPagesBudget * side * side)
+        dropPages(ownPages_, [this](const AtlasPage& page) { return page.lastDrawnFrame + 1 != frame_; });
     noted_.clear();
     standIns_.clear();
 }
@@ -139,6 +148,10 @@ const Picture& Atlas::warm(const SpriteSource& source, float scale) {
     if (!isSafeOnAnyThread(source)) return drawn(sprites_[key] = storeSprite(takePreparedSprite(key)));
     makeInBackground(key);
     return blank();
+}
+
+bool Atlas::hasRoomToWarm() const {
+    return sharedPages_.empty() || sharedPages_.back().filled() < kFullestForWarming;
 }
 
 void Atlas::finishWarming() {
@@ -328,14 +341,15 @@ void Atlas::dropSharedPages() {
     waitingGlyphs_.clear();
     waitingGlyphKeys_.clear();
     boxMasks_.clear();
-    sharedPages_.clear();
+    // One page is kept, emptied: the device need not make its texture again.
+    while (sharedPages_.size() > 1) sharedPages_.pop_back();
+    if (!sharedPages_.empty()) sharedPages_.front().empty();
 }
 
-void Atlas::dropIdleOwnPages() {
-    const float side = pageSideFor(density_);
-    if (pixelsOf(ownPages_) <= kOwnPagesBudget * side * side) return;
-    ownPages_.remove_if([&](const AtlasPage& page) {
-        if (page.lastDrawnFrame + 1 == frame_) return false;
+template <class Idle>
+void Atlas::dropPages(std::list<AtlasPage>& pages, Idle idle) {
+    pages.remove_if([&](const AtlasPage& page) {
+        if (!idle(page)) return false;
         const auto isOnPage = [&](const auto& entry) { return entry.second.page == &page; };
         std::erase_if(sprites_, isOnPage);
         std::erase_if(glyphs_, isOnPage);

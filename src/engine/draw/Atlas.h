@@ -30,7 +30,7 @@ struct Picture {
 
 /// Rasterises sprites and glyphs when they are first drawn at a size, and keeps them. Small pictures share a
 /// page, so that most of a frame is one batch; a large one has a page of its own. What earlier scenes left is
-/// dropped when a scene starts, and pictures stay valid until the next `beginFrame`.
+/// kept for the next, unless it leaves too little room, and pictures stay valid until the next `beginFrame`.
 ///
 /// The new large sprites of a scene's first frame can be rasterised on several threads at once: while noting,
 /// they are only noted, then made together, and placed when next asked for, in the order that they are asked
@@ -82,6 +82,8 @@ public:
     /// Has the sprite made in the background at that scale, unless it is made or being made already. Until it
     /// is, it comes blank.
     const Picture& warm(const SpriteSource& source, float scale);
+    /// Whether the pages have room for what may show soon, besides what does.
+    bool hasRoomToWarm() const;
     /// Whether something is still being made in the background.
     bool isWarming() const { return !background_.empty() || !waiting_.empty(); }
     /// Waits until everything asked for in the background is made, and takes it in.
@@ -134,7 +136,9 @@ private:
     void takeInBackground(bool waitForAll);
     Picture storeSprite(Prepared prepared);
     void dropSharedPages();
-    void dropIdleOwnPages();
+    /// Drops the pages of the list for which `idle` holds, with every picture on them.
+    template <class Idle>
+    void dropPages(std::list<AtlasPage>& pages, Idle idle);
     float pixelsPerUnitFor(const SpriteKey& key) const;
     /// How many it will have when made.
     float madePixels(const SpriteKey& key) const;

@@ -14,8 +14,19 @@ std::uint64_t newId() {
 }  // namespace
 
 AtlasPage::AtlasPage(int side) : width_(side), height_(side), id_(newId()), outline_{{0, 0, side}} {
+    addWhiteSpot();
+}
+
+void AtlasPage::empty() {
+    id_ = newId();
+    outline_ = {{0, 0, width_}};
+    patches.clear();
+    addWhiteSpot();
+}
+
+void AtlasPage::addWhiteSpot() {
     Bitmap white(kWhiteSpotSide, kWhiteSpotSide, Rgba::from(Color{}));
-    whiteSpot_ = (*add(white) + Vec2(kWhiteSpotSide, kWhiteSpotSide) / 2) / side;
+    whiteSpot_ = (*add(white) + Vec2(kWhiteSpotSide, kWhiteSpotSide) / 2) / static_cast<float>(width_);
 }
 
 AtlasPage::AtlasPage(Bitmap bitmap, bool opaque)
@@ -38,6 +49,12 @@ std::optional<Vec2> AtlasPage::reserve(int width, int height) {
     if (!place) return std::nullopt;
     raise(*place, height);
     return Vec2(place->x, place->y);
+}
+
+float AtlasPage::filled() const {
+    double area = 0;
+    for (const Step& step : outline_) area += static_cast<double>(step.width) * step.y;
+    return static_cast<float>(area / (static_cast<double>(width_) * height_));
 }
 
 std::optional<AtlasPage::Step> AtlasPage::placeFor(int width, int height) const {

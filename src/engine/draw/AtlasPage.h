@@ -27,12 +27,17 @@ public:
     /// A page that the graphics device paints on, for pictures of widgets, with premultiplied alpha.
     static AtlasPage target(int side) { return {side, Target{}}; }
 
+    /// A shared page with nothing on it but its white spot, under a new id, which keeps its texture.
+    void empty();
+
     /// Takes the bitmap and returns the place of its top-left corner, or leaves it when there is no room.
     std::optional<Vec2> add(Bitmap& bitmap);
     /// Room for a picture that the device paints, or none.
     std::optional<Vec2> reserve(int width, int height);
 
     Vec2 size() const { return Vec2(width_, height_); }
+    /// The share of the page that lies above its outline, taken or lost.
+    float filled() const;
     bool isShared() const { return whiteSpot_.has_value(); }
     /// It can be drawn without blending.
     bool isOpaque() const { return opaque_; }
@@ -59,6 +64,7 @@ private:
         int width;
     };
 
+    void addWhiteSpot();
     /// The top-left corner of the place where the lower edge of such a bitmap would be highest.
     std::optional<Step> placeFor(int width, int height) const;
     void raise(const Step& place, int height);

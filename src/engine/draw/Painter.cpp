@@ -126,7 +126,7 @@ void Painter::scene() {
     if (kept_) kept_->endFrame();
     const auto spareTimeEnds = std::chrono::steady_clock::now() + kWarmUpPerFrame;
     atlas_.makeWaitingGlyphs(spareTimeEnds);
-    if (warmUp && warmUp->advance(*this, spareTimeEnds)) atlas_.markSceneWarm();
+    if (warmUp && (!atlas_.hasRoomToWarm() || warmUp->advance(*this, spareTimeEnds))) atlas_.markSceneWarm();
 }
 
 void Painter::rehearse(const Node& node) {

@@ -5,7 +5,7 @@
 #include "engine/scene/World.h"
 
 bool WarmUp::advance(Painter& painter, Deadline deadline) {
-    if (!std::exchange(listed_, true)) list(world().root());
+    if (!std::exchange(listed_, true) && wholeScene) list(world().root());
     while (std::chrono::steady_clock::now() < deadline) {
         if (nextNode_ < nodes_.size()) {
             if (const Node* node = nodes_[nextNode_].get()) painter.rehearse(*node);

@@ -10,8 +10,9 @@
 
 class Painter;
 
-/// What a scene may show besides what it shows now: its parts that are hidden, faint or not in view yet, the
-/// templates named here, and the sprites that rules put in place of others (a knocked-out face). In the
+/// What a scene may show besides what it shows now: the templates named here, the sprites that rules put in
+/// place of others (a knocked-out face), and where `wholeScene` says so, its own parts that are hidden, faint
+/// or not in view yet. In the
 /// frames after the scene's first, their nodes are painted where nobody sees them, a few a frame, so that the
 /// templates are built and their pictures made in the background before the scene first shows them.
 class WarmUp : public Component {
@@ -20,6 +21,9 @@ public:
 
     std::vector<std::string> templates;
     std::vector<Sprite> sprites;
+    /// For a scene that soon shows most of what it hides. One that shows a little of much, such as a choice
+    /// of characters, would fill pages with what it seldom shows.
+    bool wholeScene = false;
 
     /// Warms what is left, one after another, until the deadline. Returns whether all is warm.
     bool advance(Painter& painter, Deadline deadline);
