@@ -129,6 +129,7 @@ const Picture& Atlas::sprite(const SpriteSource& source, float scale) {
     if (!isScenesFirstFrame() && isSafeOnAnyThread(source)) {
         if (Picture* nearest = nearestMade(source, key.second)) {
             makeInBackground(key);
+            standingIn_.insert(key);
             return drawn(*nearest);
         }
     }
@@ -210,7 +211,10 @@ void Atlas::takeInBackground(bool waitForAll) {
             continue;
         }
         std::optional<Prepared> prepared = background.made.get();
-        if (prepared && background.pixelsPerUnit == pixelsPerUnitFor(key) && !sprites_.contains(key)) {
+        // What was only warmed up waits to be shown, unless there is room for it.
+        const bool wanted = standingIn_.erase(key) > 0 || hasRoomToWarm();
+        if (prepared && wanted && background.pixelsPerUnit == pixelsPerUnitFor(key) &&
+            !sprites_.contains(key)) {
             ++rasterisedCount_;
             sprites_.emplace(key, storeSprite(std::move(*prepared)));
         }

@@ -5,6 +5,7 @@
 #include <future>
 #include <list>
 #include <map>
+#include <set>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -171,6 +172,8 @@ private:
     std::map<SpriteKey, Background> background_;
     /// Asked for in the background while every thread for it was busy, oldest first.
     std::deque<SpriteKey> waiting_;
+    /// Being made in the background while another size stands in for them.
+    std::set<SpriteKey> standingIn_;
     std::list<AtlasPage> sharedPages_;
     std::list<AtlasPage> ownPages_;
     std::map<SpriteKey, Picture> sprites_;

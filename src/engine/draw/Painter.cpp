@@ -126,7 +126,8 @@ void Painter::scene() {
     if (kept_) kept_->endFrame();
     const auto spareTimeEnds = std::chrono::steady_clock::now() + kWarmUpPerFrame;
     atlas_.makeWaitingGlyphs(spareTimeEnds);
-    if (warmUp && (!atlas_.hasRoomToWarm() || warmUp->advance(*this, spareTimeEnds))) atlas_.markSceneWarm();
+    if (warmUp && (!atlas_.hasRoomToWarm() || warmUp->advance(*this, spareTimeEnds)) && !atlas_.isWarming())
+        atlas_.markSceneWarm();
 }
 
 void Painter::rehearse(const Node& node) {
