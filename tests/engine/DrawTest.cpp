@@ -343,6 +343,23 @@ TEST(AtlasPageTest, PicturesOfManySizesFillMostOfAPageWithoutOverlapping) {
     }
 }
 
+TEST(AtlasPageTest, AnEmptiedPageTakesAsMuchAsANewOneUnderANewId) {
+    const auto fill = [](AtlasPage& page) {
+        int taken = 0;
+        for (Bitmap bitmap(100, 100); page.add(bitmap); bitmap = Bitmap(100, 100)) ++taken;
+        return taken;
+    };
+    AtlasPage page(512);
+    const int onANewPage = fill(page);
+    EXPECT_GT(page.filled(), 0.9f);
+    const std::uint64_t id = page.id();
+
+    page.empty();
+    EXPECT_LT(page.filled(), 0.05f);
+    EXPECT_NE(page.id(), id) << "what was drawn from it looks otherwise now";
+    EXPECT_EQ(fill(page), onANewPage);
+}
+
 TEST(CoverTest, LeavesOutOnlyWhatIsClearAndBlendsAllButTheSolidCore) {
     // A skyline over a solid foot, with a faint row along its top and a clear band across the middle.
     Bitmap strip(200, 40);
