@@ -1,4 +1,5 @@
 #include <array>
+#include <cstring>
 
 #include "engine/draw/Atlas.h"
 #include "engine/draw/AtlasPage.h"
@@ -222,22 +223,23 @@ TEST_F(DrawListTest, ASpriteAtANewSizeInPlayWaitsForNothing) {
     EXPECT_EQ(atlas.coldCount(), 0);
 }
 
-TEST_F(DrawListTest, AGlyphAtANewSizeInPlayIsDrawnFromAnotherUntilTheSpareTimeMakesIt) {
-    Node& caption = world().addNode("Caption");
-    caption.add<Text>("W");
+TEST_F(DrawListTest, AScreenOfGlyphsAtANewSizeInPlayIsDrawnFromAnotherUntilTheSpareTimeMakesIt) {
+    // More letters than a frame makes on the spot; the last ones are stood in for.
+    constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn";
+    Node& screenful = world().addNode("Screenful");
+    screenful.add<Text>(kLetters);
     paint();
     const int made = atlas.rasterisedCount();
     const auto lastUv = [&] { return list.batches().back().vertices.back().uv; };
     const Vec2 firstSize = lastUv();
 
-    caption.setScale(1.8f);
+    screenful.setScale(1.8f);
     paint();
-    EXPECT_EQ(lastUv(), firstSize) << "drawn from the size made";
-    EXPECT_EQ(atlas.rasterisedCount(), made + 1) << "its own made once, in the frame's spare time";
+    EXPECT_EQ(lastUv(), firstSize) << "the last letter drawn from the size made";
     const Rect standIn = quadsOf(list.batches().back()).back();
-    paint();
-    EXPECT_NE(lastUv(), firstSize) << "then drawn from its own";
-    EXPECT_EQ(atlas.rasterisedCount(), made + 1);
+    for (int frame = 0; frame < 10 && lastUv() == firstSize; ++frame) paint();
+    EXPECT_NE(lastUv(), firstSize) << "then from its own, made in the frames' spare time";
+    EXPECT_EQ(atlas.rasterisedCount(), made + static_cast<int>(std::strlen(kLetters))) << "each made once";
     const Rect own = quadsOf(list.batches().back()).back();
     // Only their clear borders, a pixel or so wide at either size, differ.
     EXPECT_LT(distance(standIn.center(), own.center()), 1) << "the stand-in lies where its own does";

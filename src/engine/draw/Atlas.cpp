@@ -25,6 +25,9 @@ constexpr float kFullestPageKeptForAScene = 0.6f;
 /// Warming up stops once the shared page is this full: what a scene shows must find room without a new page,
 /// which memory cannot spare.
 constexpr float kFullestForWarming = 0.75f;
+/// A caption's worth of glyphs, each pass of its letters, is made when first drawn in play, so that it pops
+/// in crisp; what comes beyond that in one frame, such as a whole screen growing in, is stood in for.
+constexpr int kMostGlyphsMadeInPlay = 24;
 /// How far the stroke of a glyph standing in for another may differ from its own, in ems.
 constexpr float kSameStroke = 0.002f;
 /// Pages of their own are kept, drawn or not, until together they are larger than this share of a shared
@@ -116,6 +119,7 @@ void Atlas::beginFrame(float pixelsPerUnit, std::uint64_t scene) {
         dropPages(ownPages_, [this](const AtlasPage& page) { return page.lastDrawnFrame + 1 != frame_; });
     noted_.clear();
     standIns_.clear();
+    glyphsMadeInFrame_ = 0;
 }
 
 void Atlas::markSceneWarm() {
@@ -226,13 +230,14 @@ void Atlas::takeInBackground(bool waitForAll) {
 const Picture& Atlas::glyph(Glyph glyph, GlyphSize size) {
     const std::uint64_t key = glyphKey(glyph, size);
     if (const auto made = glyphs_.find(key); made != glyphs_.end()) return drawn(made->second);
-    if (!isScenesFirstFrame()) {
+    if (!isScenesFirstFrame() && glyphsMadeInFrame_ >= kMostGlyphsMadeInPlay) {
         if (const Picture* standIn = standInGlyph(glyph, size)) {
             if (waitingGlyphKeys_.insert(key).second) waitingGlyphs_.push_back({glyph, size});
             return *standIn;
         }
     }
     if (behind_) return blank();
+    ++glyphsMadeInFrame_;
     return drawn(makeGlyph(glyph, size));
 }
 

@@ -64,8 +64,8 @@ public:
 
     /// For drawing at `scale` times its natural size.
     const Picture& sprite(const SpriteSource& source, float scale);
-    /// After a scene's first frame, a glyph at a size not made yet is drawn from the same letter at another
-    /// size, while its own waits for `makeWaitingGlyphs`.
+    /// After a scene's first frame, a glyph at a size not made yet, beyond the few made in each frame, is
+    /// drawn from the same letter at another size, while its own waits for `makeWaitingGlyphs`.
     const Picture& glyph(Glyph glyph, GlyphSize size);
     /// Makes glyphs that others stand in for, until the deadline.
     void makeWaitingGlyphs(std::chrono::steady_clock::time_point deadline);
@@ -184,5 +184,6 @@ private:
     std::unordered_set<std::uint64_t> waitingGlyphKeys_;
     /// Glyphs drawn from another size in this frame.
     std::deque<Picture> standIns_;
+    int glyphsMadeInFrame_ = 0;
     std::map<std::pair<std::uint64_t, std::uint64_t>, Picture> boxMasks_;
 };
