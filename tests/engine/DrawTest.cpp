@@ -266,6 +266,30 @@ TEST_F(DrawListTest, AWarmSceneShowsItsHiddenPartsAndTemplatesWithoutMakingThem)
     EXPECT_EQ(atlas.coldCount(), 0);
 }
 
+TEST_F(DrawListTest, WhatAScenesFirstFramesShowIsMadeWithItsFirstFrame) {
+    resources().addTemplate("Archer", [](Node& root) { root.add<Image>("icon-skull", Image::Fit::Natural); });
+    WarmUp& warmUp = world().addNode("Warm Up").add<WarmUp>();
+    warmUp.firstTemplates = {"Archer"};
+    warmUp.firstSprites = {Sprite("icon-diamond")};
+    paint();
+    const int made = atlas.rasterisedCount();
+
+    instantiate("Archer", nullptr);
+    addSprite("icon-diamond");
+    paint();
+    EXPECT_EQ(list.batches().back().vertices.size(), 8u) << "both drawn";
+    EXPECT_EQ(atlas.rasterisedCount(), made);
+    EXPECT_EQ(atlas.coldCount(), 0);
+}
+
+TEST_F(DrawListTest, SpritesThatAFrameInPlayWaitsForAreDrawnInIt) {
+    paint();
+    for (const char* name : {"icon-skull", "icon-diamond", "icon-coin"}) addSprite(name);
+    paint();
+    EXPECT_EQ(list.batches().back().vertices.size(), 12u);
+    EXPECT_EQ(atlas.coldCount(), 3);
+}
+
 TEST_F(DrawListTest, MemoryStaysBoundedWhileNewGlyphsKeepComing) {
     Text& text = world().addNode("Text").add<Text>("WM@");
     paint();

@@ -4,14 +4,41 @@
 #include "battle/fighter/FreezeElement.h"
 #include "battle/fighter/QuiverlingCharacter.h"
 #include "battle/fighter/ShieldController.h"
+#include "battle/rig/StickmanUpdater.h"
 #include "content/arenas/Airdrops.h"
 #include "content/fighters/Characters.h"
 #include "content/fighters/Costume.h"
 #include "content/skills/SkillEffects.h"
 #include "core/catalogue/ShopArmorList.h"
+#include "core/catalogue/WeaponPref.h"
 #include "engine/draw/WarmUp.h"
 
 namespace arena {
+
+namespace {
+
+/// The costumes that the battle's first fighters may wear, and the first weapons: the player's, and the one
+/// that the first archers carry.
+std::vector<std::string> firstFighters() {
+    const auto& armors = ShopArmorList::armors();
+    std::vector<const ShopArmorList::Armor*> worn{&ShopArmorList::getCurrentArmor()};
+    if (const int lent = ShopArmorList::getWeaponTrial(); lent >= 0 && lent < std::ssize(armors))
+        worn.push_back(&armors[lent]);
+    for (const bool left : {true, false}) worn.push_back(&armors[StickmanUpdater::chosenCharacter(left)]);
+    std::vector<std::string> names;
+    const auto add = [&names](const std::string& name) {
+        if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+    };
+    for (const ShopArmorList::Armor* armor : worn) add(armor->getPrefabResourcesName());
+    const auto* held = WeaponPref::getCurrentActiveWeapon();
+    for (const auto* weapon :
+         {held ? held : &WeaponPref::weapons().front(), &WeaponPref::weapons().front()}) {
+        for (const char* kind : {"", " Missile"}) add(weapon->resourceName + kind);
+    }
+    return names;
+}
+
+}  // namespace
 
 kit::Stage battleStage(Node& root) {
     const kit::Stage stage = kit::stage(root, kit::Scenery::Battle);
@@ -26,6 +53,11 @@ kit::Stage battleStage(Node& root) {
     for (const figure::Character& character : figure::characters())
         names.push_back(ShopArmorList::Armor{.ID = character.ID}.getPrefabResourcesName());
     for (const std::string& face : figure::knockedOutFaces()) warmUp.sprites.emplace_back(face);
+    warmUp.firstTemplates = firstFighters();
+    // An archer comes on with a costume drawn by chance, on an isle that grows in a puff of smoke, and shoots
+    // arrows of its own colour; the smaller sizes of the isle and the smoke are stood in for.
+    for (const std::string& piece : figure::costumePictures()) warmUp.firstSprites.emplace_back(piece);
+    for (const char* picture : {"isle", "smoke", "arrow-enemy"}) warmUp.firstSprites.emplace_back(picture);
     names.insert(names.end(), {BloodController::kTemplate, QuiverlingCharacter::kHeadshotTemplate,
                                QuiverlingCharacter::kHealthUpTemplate, QuiverlingCharacter::kCoinTemplate,
                                FreezeElement::kTemplate, ShieldController::kTemplate, drops::kHealth,

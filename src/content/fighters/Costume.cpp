@@ -109,6 +109,24 @@ void addBody(Node& rig, Color color) {
     kit::picture(head, "Face", "plain-face");
 }
 
+namespace {
+
+constexpr const char* kWornPieces[] = {"back", "shoulder", "forearm"};
+
+}  // namespace
+
+std::vector<std::string> costumePictures() {
+    std::vector<std::string> pictures;
+    for (const Character& character : characters().subspan(1)) {
+        const std::string stem = std::string(character.name) + "-";
+        pictures.push_back(stem + "head");
+        for (const char* piece : kWornPieces) {
+            if (Sprite::exists(stem + piece)) pictures.push_back(stem + piece);
+        }
+    }
+    return pictures;
+}
+
 std::vector<Node*> addCostume(Node& rig, const Character& character) {
     const std::string stem = std::string(character.name) + "-";
     std::vector<Node*> pieces{&addHead(rig, stem + "head", knockedOutFace(character))};

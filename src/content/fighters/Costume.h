@@ -21,6 +21,9 @@ std::string knockedOutFace(const Character& character);
 /// Draws a skeleton as a plain figure of one colour.
 void addBody(Node& rig, Color color);
 
+/// The pictures of every character's costume, at their own size.
+std::vector<std::string> costumePictures();
+
 /// Puts a character's costume on a body, and returns the pieces.
 std::vector<Node*> addCostume(Node& rig, const Character& character);
 

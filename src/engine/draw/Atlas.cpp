@@ -94,6 +94,7 @@ bool isSafeOnAnyThread(const SpriteSource& source) {
 Atlas::Atlas(unsigned threads) : threads_(std::clamp(threads, 1u, kMostThreads)) {}
 
 void Atlas::beginFrame(float pixelsPerUnit, std::uint64_t scene) {
+    keepNoted();
     ++frame_;
     ++framesInScene_;
     if (scene != scene_) {
@@ -137,7 +138,15 @@ const Picture& Atlas::sprite(const SpriteSource& source, float scale) {
             return drawn(*nearest);
         }
     }
-    if (noting_ && madePixels(key) >= kFewestPixelsToMakeTogether) {
+    // One being made already is worth waiting for: it is mostly done.
+    if (const auto making = background_.find(key); making != background_.end()) {
+        takeIn(making, true);
+        startWaiting();
+        if (const auto made = sprites_.find(key); made != sprites_.end()) return drawn(made->second);
+    }
+    // In play, the sprites that a frame waits for are few and small, but each takes long to make for its
+    // size, so they are made together however small.
+    if (noting_ && (!isScenesFirstFrame() || madePixels(key) >= kFewestPixelsToMakeTogether)) {
         noted_.try_emplace(key);
         behind_ = true;
         return blank();
@@ -151,7 +160,11 @@ const Picture& Atlas::warm(const SpriteSource& source, float scale) {
     const SpriteKey key{&source, sizeClass(scale)};
     if (const auto made = sprites_.find(key); made != sprites_.end()) return drawn(made->second);
     if (!isSafeOnAnyThread(source)) return drawn(sprites_[key] = storeSprite(takePreparedSprite(key)));
-    makeInBackground(key);
+    if (noting_) {
+        noted_.try_emplace(key);  // Made with the frame's own, and kept when the frame is done.
+    } else {
+        makeInBackground(key);
+    }
     return blank();
 }
 
@@ -209,22 +222,27 @@ void Atlas::startWaiting() {
 
 void Atlas::takeInBackground(bool waitForAll) {
     for (auto entry = background_.begin(); entry != background_.end();) {
-        auto& [key, background] = *entry;
-        if (!waitForAll && background.made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (!waitForAll &&
+            entry->second.made.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             ++entry;
-            continue;
+        } else {
+            entry = takeIn(entry, false);
         }
-        std::optional<Prepared> prepared = background.made.get();
-        // What was only warmed up waits to be shown, unless there is room for it.
-        const bool wanted = standingIn_.erase(key) > 0 || hasRoomToWarm();
-        if (prepared && wanted && background.pixelsPerUnit == pixelsPerUnitFor(key) &&
-            !sprites_.contains(key)) {
-            ++rasterisedCount_;
-            sprites_.emplace(key, storeSprite(std::move(*prepared)));
-        }
-        entry = background_.erase(entry);
     }
     startWaiting();
+}
+
+std::map<Atlas::SpriteKey, Atlas::Background>::iterator Atlas::takeIn(
+    std::map<SpriteKey, Background>::iterator entry, bool shown) {
+    auto& [key, background] = *entry;
+    std::optional<Prepared> prepared = background.made.get();
+    // What was only warmed up waits to be shown, unless there is room for it.
+    const bool wanted = standingIn_.erase(key) > 0 || shown || hasRoomToWarm();
+    if (prepared && wanted && background.pixelsPerUnit == pixelsPerUnitFor(key) && !sprites_.contains(key)) {
+        ++rasterisedCount_;
+        sprites_.emplace(key, storeSprite(std::move(*prepared)));
+    }
+    return background_.erase(entry);
 }
 
 const Picture& Atlas::glyph(Glyph glyph, GlyphSize size) {
@@ -303,6 +321,7 @@ void Atlas::startNoting() {
 bool Atlas::makeNoted() {
     noting_ = false;
     behind_ = false;
+    if (noted_.empty()) return false;
     using Entry = std::pair<const SpriteKey, std::optional<Prepared>>;
     const auto make = [this](Entry& entry) {
         try {
@@ -331,7 +350,15 @@ bool Atlas::makeNoted() {
 #endif
     rasterisedCount_ += static_cast<int>(
         std::ranges::count_if(noted_, [](const auto& entry) { return entry.second.has_value(); }));
-    return !noted_.empty();
+    return true;
+}
+
+void Atlas::keepNoted() {
+    for (auto& [key, prepared] : noted_) {
+        if (prepared && !sprites_.contains(key) && hasRoomToWarm())
+            sprites_.emplace(key, storeSprite(std::move(*prepared)));
+    }
+    noted_.clear();
 }
 
 AtlasPage& Atlas::anySharedPage() {

@@ -133,8 +133,13 @@ private:
     Picture* nearestMade(const SpriteSource& source, int sizeClass);
     void makeInBackground(const SpriteKey& key);
     void startWaiting();
+    /// Stores what was made with a frame's pictures but not drawn in it: what was warmed up.
+    void keepNoted();
     /// Stores what the background has made for the density of now, and drops what it made for another.
     void takeInBackground(bool waitForAll);
+    /// Waits for the one made there and stores it if it is still wanted: always, when it is to be `shown`.
+    std::map<SpriteKey, Background>::iterator takeIn(std::map<SpriteKey, Background>::iterator entry,
+                                                     bool shown);
     Picture storeSprite(Prepared prepared);
     void dropSharedPages();
     /// Drops the pages of the list for which `idle` holds, with every picture on them.

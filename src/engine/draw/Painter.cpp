@@ -107,23 +107,26 @@ Painter::Painter(Atlas& atlas, DrawList& list, KeptPictures* kept)
 }
 
 void Painter::scene() {
-    WarmUp* warmUp = nullptr;
-    if (!atlas_.isScenesFirstFrame() && !atlas_.isSceneWarm()) {
-        warmUp = world().find<WarmUp>();
-        // A scene with nothing to warm up is warm at once, so that what it fills from now on counts.
-        if (!warmUp) atlas_.markSceneWarm();
-    }
+    WarmUp* warmUp = atlas_.isSceneWarm() ? nullptr : world().find<WarmUp>();
+    // A scene with nothing to warm up is warm at once, so that what it fills from now on counts.
+    if (!warmUp && !atlas_.isScenesFirstFrame()) atlas_.markSceneWarm();
     const std::vector<Visible> visible = collectVisible();
     atlas_.startNoting();
     paint(visible);
+    if (warmUp && atlas_.isScenesFirstFrame()) {
+        warmUp->rehearseFirst(*this);
+        warmUp = nullptr;
+    }
     // The sprites that first show in this frame are rasterised together, and then the frame is painted again.
-    if (atlas_.makeNoted()) {
+    const bool waited = atlas_.makeNoted();
+    if (waited) {
         list_->clear(screen().pixelSize);
         if (kept_) kept_->restart();
         paint(visible);
     }
     list_->leaveOutHidden();
     if (kept_) kept_->endFrame();
+    if (waited) return;  // A frame that had to wait for pictures has no time to spare.
     const auto spareTimeEnds = std::chrono::steady_clock::now() + kWarmUpPerFrame;
     atlas_.makeWaitingGlyphs(spareTimeEnds);
     if (warmUp && (!atlas_.hasRoomToWarm() || warmUp->advance(*this, spareTimeEnds)) && !atlas_.isWarming())

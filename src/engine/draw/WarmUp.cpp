@@ -22,6 +22,15 @@ bool WarmUp::advance(Painter& painter, Deadline deadline) {
     return false;
 }
 
+void WarmUp::rehearseFirst(Painter& painter) const {
+    for (const std::string& name : firstTemplates) {
+        if (const Node* root = resources().loadTemplate(name)) {
+            for (const Node* node : root->subtree(Search::IncludeInactive)) painter.rehearse(*node);
+        }
+    }
+    for (const Sprite& sprite : firstSprites) painter.warm(sprite);
+}
+
 void WarmUp::list(const Node& root) {
     for (Node* node : root.subtree(Search::IncludeInactive)) nodes_.emplace_back(*node);
 }

@@ -20,6 +20,10 @@ public:
     using Deadline = std::chrono::steady_clock::time_point;
 
     std::vector<std::string> templates;
+    /// What the scene shows within its first frames, such as its fighters' costumes: rehearsed in its first
+    /// frame, so that their pictures are made with those of that frame.
+    std::vector<std::string> firstTemplates;
+    std::vector<Sprite> firstSprites;
     std::vector<Sprite> sprites;
     /// For a scene that soon shows most of what it hides. One that shows a little of much, such as a choice
     /// of characters, would fill pages with what it seldom shows.
@@ -27,6 +31,8 @@ public:
 
     /// Warms what is left, one after another, until the deadline. Returns whether all is warm.
     bool advance(Painter& painter, Deadline deadline);
+    /// Paints the nodes of the first templates where nobody sees them, and asks for the first sprites.
+    void rehearseFirst(Painter& painter) const;
 
 private:
     void list(const Node& root);
