@@ -9,6 +9,7 @@
 #include "engine/draw/Painter.h"
 #include "engine/draw/RoundedBox.h"
 #include "engine/draw/Screen.h"
+#include "engine/draw/SpringsIn.h"
 #include "engine/draw/Text.h"
 #include "engine/draw/WarmUp.h"
 #include "engine/platform/Window.h"
@@ -288,6 +289,45 @@ TEST_F(DrawListTest, SpritesThatAFrameInPlayWaitsForAreDrawnInIt) {
     paint();
     EXPECT_EQ(list.batches().back().vertices.size(), 12u);
     EXPECT_EQ(atlas.coldCount(), 3);
+}
+
+TEST_F(DrawListTest, WhatSpringsInIsMadeAtItsOwnScaleBeforeItShowsAndDrawnFromThatWhileItGrows) {
+    paint();
+    Node& panel = world().addNode("Panel");
+    panel.add<SpringsIn>();
+    panel.addChild("Icon").add<Image>("icon-diamond", Image::Fit::Natural);
+    panel.addChild("Title").add<Text>("Daily reward");
+    panel.setScale(0.01f);  // As a popup that has only begun to grow.
+    frames(1);
+    paint();
+    const int made = atlas.rasterisedCount();
+    const int cold = atlas.coldCount();
+
+    for (const float scale : {0.8f, 0.9f, 1.05f, 1.f}) {
+        panel.setScale(scale);
+        paint();
+        EXPECT_EQ(atlas.rasterisedCount(), made) << "at " << scale;
+    }
+    EXPECT_EQ(atlas.coldCount(), cold);
+}
+
+TEST_F(DrawListTest, OnlyTheSizeThatATextStaysAtIsMade) {
+    Node& label = world().addNode("Label");
+    label.add<Text>("Headshot");
+    paint();
+    paint();
+    const int made = atlas.rasterisedCount();
+    const auto show = [&](float scale, int frames) {
+        label.setScale(scale);
+        for (int frame = 0; frame < frames; ++frame) paint();
+    };
+    show(0.9f, 3);
+    EXPECT_EQ(atlas.rasterisedCount(), made) << "a size made, drawn from another place in a pixel";
+    show(0.5f, 1);
+    show(1, 1);
+    EXPECT_EQ(atlas.rasterisedCount(), made) << "passed through, drawn from a larger size";
+    show(0.5f, 2);
+    EXPECT_GT(atlas.rasterisedCount(), made) << "and made once it stays";
 }
 
 TEST_F(DrawListTest, MemoryStaysBoundedWhileNewGlyphsKeepComing) {

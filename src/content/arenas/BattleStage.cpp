@@ -44,7 +44,25 @@ kit::Stage battleStage(Node& root) {
     const kit::Stage stage = kit::stage(root, kit::Scenery::Battle);
     WarmUp& warmUp = stage.warmUp;
     warmUp.wholeScene = true;
+    // What the first kill, skill or pickup shows first, then what later archers bring.
     std::vector<std::string>& names = warmUp.templates;
+    names = {BloodController::kTemplate,
+             QuiverlingCharacter::kHeadshotTemplate,
+             QuiverlingCharacter::kHealthUpTemplate,
+             QuiverlingCharacter::kCoinTemplate,
+             FreezeElement::kTemplate,
+             ShieldController::kTemplate,
+             drops::kHealth,
+             drops::kSuperArrow,
+             drops::kShield,
+             drops::kFreeze,
+             drops::kVideo,
+             drops::kBomb,
+             skills::kGiftTemplate,
+             skills::kBulletTemplate,
+             skills::kThreadTemplate,
+             skills::kWebTemplate,
+             skills::kBeamTemplate};
     // A weapon's template makes its missiles' templates as it is built.
     for (const figure::Weapon& weapon : figure::weapons()) {
         for (const char* kind : {"", " Missile", " Super Missile"})
@@ -58,12 +76,6 @@ kit::Stage battleStage(Node& root) {
     // arrows of its own colour; the smaller sizes of the isle and the smoke are stood in for.
     for (const std::string& piece : figure::costumePictures()) warmUp.firstSprites.emplace_back(piece);
     for (const char* picture : {"isle", "smoke", "arrow-enemy"}) warmUp.firstSprites.emplace_back(picture);
-    names.insert(names.end(), {BloodController::kTemplate, QuiverlingCharacter::kHeadshotTemplate,
-                               QuiverlingCharacter::kHealthUpTemplate, QuiverlingCharacter::kCoinTemplate,
-                               FreezeElement::kTemplate, ShieldController::kTemplate, drops::kHealth,
-                               drops::kSuperArrow, drops::kShield, drops::kFreeze, drops::kVideo,
-                               drops::kBomb, skills::kGiftTemplate, skills::kBulletTemplate,
-                               skills::kThreadTemplate, skills::kWebTemplate, skills::kBeamTemplate});
     return stage;
 }
 

@@ -1,6 +1,7 @@
 #include "content/kit/Motion.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/draw/SpringsIn.h"
 #include "engine/ui/Canvas.h"
 
 namespace kit {
@@ -36,6 +37,7 @@ Node& spin(Node& node, float secondsPerTurn) {
 
 Node& popIn(Node& node, int place) {
     const float delay = kCardStagger * static_cast<float>(place);
+    node.add<SpringsIn>();
     return play(node, AnimationClip()
                           .scale("", {{delay, 0.7f}, {delay + 0.22f, 1, Ease::OutBack}})
                           .opacity("", {{delay, 0}, {delay + 0.1f, 1}}));

@@ -5,6 +5,7 @@
 #include "core/util/EscapeDetector.h"
 #include "engine/animation/StateAnimator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/draw/SpringsIn.h"
 #include "engine/ui/Canvas.h"
 
 namespace kit {
@@ -37,6 +38,7 @@ AnimationClip closing(const std::string& popping, AfterHiding after) {
 /// Makes the root a popup in which `popping` is what springs in.
 Popup& animate(Node& root, Node& popping, AfterHiding after) {
     popping.add<OpacityGroup>();
+    popping.add<SpringsIn>();
     root.add<OpacityGroup>();
     root.add<DrawGroup>();
     root.add<AudioSource>("popup").playOnCreate = true;

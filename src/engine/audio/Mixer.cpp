@@ -17,8 +17,6 @@ constexpr int kStereo = 2;
 constexpr int kBufferFrames = 512;
 constexpr int kEveryChannel = -1;
 constexpr int kForEver = -1;
-/// Up to this many seconds a clip decodes in about a millisecond, and so is heard in the frame that plays it.
-constexpr float kLongestDecodedAtOnce = 1;
 
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
@@ -108,10 +106,8 @@ void Mixer::startWaiting() {
 
 const Mixer::Decoding& Mixer::decodingOf(const ClipFile& clip) {
     Decoding& decoding = sounds_[&clip];
-    if (!decoding.valid()) {
-        const auto when = clip.length > kLongestDecodedAtOnce ? std::launch::async : std::launch::deferred;
-        decoding = std::async(when, [&clip] { return std::make_shared<Sound>(clip); });
-    }
+    if (!decoding.valid())
+        decoding = std::async(std::launch::async, [&clip] { return std::make_shared<Sound>(clip); });
     return decoding;
 }
 

@@ -8,8 +8,9 @@
 
 #include "engine/audio/Audio.h"
 
-/// The sound device: it makes the voices of `Audio` heard. A long clip is decoded on a thread of its own and
-/// joins in when it is ready, so that no frame waits for the music.
+/// The sound device: it makes the voices of `Audio` heard. A clip is decoded on a thread of its own when it
+/// is first played, and joins in when it is ready, so that no frame waits for a sound: the music a little
+/// later, a short one, which decodes in a millisecond or two, mostly at the next frame.
 class Mixer {
 public:
     /// Null, with a line in the log, when there is no sound device.

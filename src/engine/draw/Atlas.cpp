@@ -28,6 +28,10 @@ constexpr float kFullestForWarming = 0.75f;
 /// A caption's worth of glyphs, each pass of its letters, is made when first drawn in play, so that it pops
 /// in crisp; what comes beyond that in one frame, such as a whole screen growing in, is stood in for.
 constexpr int kMostGlyphsMadeInPlay = 24;
+/// A glyph drawn from one of its sizes made scaled by no more than these looks as sharp as its own: text that
+/// grows in or shrinks away is drawn so, and only the sizes at which it stays are made.
+constexpr float kGlyphEnlargement = 1.12f;
+constexpr float kGlyphShrinking = 2.5f;
 /// How far the stroke of a glyph standing in for another may differ from its own, in ems.
 constexpr float kSameStroke = 0.002f;
 /// Pages of their own are kept, drawn or not, until together they are larger than this share of a shared
@@ -245,12 +249,16 @@ std::map<Atlas::SpriteKey, Atlas::Background>::iterator Atlas::takeIn(
     return background_.erase(entry);
 }
 
-const Picture& Atlas::glyph(Glyph glyph, GlyphSize size) {
+const Picture& Atlas::glyph(Glyph glyph, GlyphSize size, bool filtered) {
     const std::uint64_t key = glyphKey(glyph, size);
     if (const auto made = glyphs_.find(key); made != glyphs_.end()) return drawn(made->second);
-    if (!isScenesFirstFrame() && glyphsMadeInFrame_ >= kMostGlyphsMadeInPlay) {
-        if (const Picture* standIn = standInGlyph(glyph, size)) {
-            if (waitingGlyphKeys_.insert(key).second) waitingGlyphs_.push_back({glyph, size});
+    if (!isScenesFirstFrame()) {
+        const auto [standIn, scale] = standInGlyph(glyph, size, glyphsMadeInFrame_ < kMostGlyphsMadeInPlay);
+        if (standIn && scale == 1 && filtered) return *standIn;
+        if (standIn) {
+            const auto [waiting, added] = waitingGlyphFrames_.try_emplace(key, Asked{frame_, frame_});
+            if (added) waitingGlyphs_.push_back({glyph, size});
+            waiting->second.last = frame_;
             return *standIn;
         }
     }
@@ -259,12 +267,27 @@ const Picture& Atlas::glyph(Glyph glyph, GlyphSize size) {
     return drawn(makeGlyph(glyph, size));
 }
 
+const Picture& Atlas::warmGlyph(Glyph glyph, GlyphSize size) {
+    if (const auto made = glyphs_.find(glyphKey(glyph, size)); made != glyphs_.end())
+        return drawn(made->second);
+    return behind_ ? blank() : drawn(makeGlyph(glyph, size));
+}
+
 void Atlas::makeWaitingGlyphs(std::chrono::steady_clock::time_point deadline) {
-    while (!waitingGlyphs_.empty() && std::chrono::steady_clock::now() < deadline) {
+    for (std::size_t left = waitingGlyphs_.size(); left > 0 && std::chrono::steady_clock::now() < deadline;
+         --left) {
         const auto [glyph, size] = waitingGlyphs_.front();
         waitingGlyphs_.pop_front();
-        waitingGlyphKeys_.erase(glyphKey(glyph, size));
-        if (!glyphs_.contains(glyphKey(glyph, size))) makeGlyph(glyph, size);
+        const auto asked = waitingGlyphFrames_.find(glyphKey(glyph, size));
+        // Text that grows in or shrinks away passes through sizes that are not worth making: only one that a
+        // text has stayed at since the frame before is.
+        if (asked->second.last == frame_ && asked->second.first == frame_) {
+            waitingGlyphs_.push_back({glyph, size});
+            continue;
+        }
+        const bool shown = asked->second.last == frame_;
+        waitingGlyphFrames_.erase(asked);
+        if (shown && !glyphs_.contains(glyphKey(glyph, size))) makeGlyph(glyph, size);
     }
 }
 
@@ -283,25 +306,27 @@ Picture& Atlas::makeGlyph(Glyph glyph, GlyphSize size) {
     return picture;
 }
 
-const Picture* Atlas::standInGlyph(Glyph glyph, GlyphSize size) {
+std::pair<const Picture*, float> Atlas::standInGlyph(Glyph glyph, GlyphSize size, bool nearbyOnly) {
     const auto sizes = glyphSizes_.find(letterOf(glyph));
-    if (sizes == glyphSizes_.end()) return nullptr;
+    if (sizes == glyphSizes_.end()) return {};
     Picture* nearest = nullptr;
     float nearestEm = 0;
     const auto distance = [&](float em) { return std::abs(std::log2(em / size.em)); };
     for (const GlyphSize& made : sizes->second) {
         // Only the letter drawn as thick for its size looks the same scaled.
         if (std::abs(made.stroke / made.em - size.stroke / size.em) > kSameStroke) continue;
+        if (nearbyOnly && (made.em * kGlyphEnlargement < size.em || made.em > kGlyphShrinking * size.em))
+            continue;
         const auto picture = glyphs_.find(glyphKey(glyph, made));
         if (picture == glyphs_.end() || (nearest && distance(made.em) >= distance(nearestEm))) continue;
         nearest = &picture->second;
         nearestEm = made.em;
     }
-    if (!nearest) return nullptr;
+    if (!nearest) return {};
     Picture& standIn = standIns_.emplace_back(drawn(*nearest));
     const float scale = size.em / nearestEm;
     standIn.area = {standIn.area.min * scale, standIn.area.max * scale};
-    return &standIn;
+    return {&standIn, scale};
 }
 
 const Picture& Atlas::boxMask(const BoxMask& mask) {
@@ -375,7 +400,7 @@ void Atlas::dropSharedPages() {
     glyphs_.clear();
     glyphSizes_.clear();
     waitingGlyphs_.clear();
-    waitingGlyphKeys_.clear();
+    waitingGlyphFrames_.clear();
     boxMasks_.clear();
     // One page is kept, emptied: the device need not make its texture again.
     while (sharedPages_.size() > 1) sharedPages_.pop_back();

@@ -64,10 +64,14 @@ public:
 
     /// For drawing at `scale` times its natural size.
     const Picture& sprite(const SpriteSource& source, float scale);
-    /// After a scene's first frame, a glyph at a size not made yet, beyond the few made in each frame, is
-    /// drawn from the same letter at another size, while its own waits for `makeWaitingGlyphs`.
-    const Picture& glyph(Glyph glyph, GlyphSize size);
-    /// Makes glyphs that others stand in for, until the deadline.
+    /// After a scene's first frame, a glyph at a size not made yet is drawn from the same letter at a size
+    /// near enough to look as sharp, or, beyond the few made in each frame, at any other size, while its own
+    /// waits for `makeWaitingGlyphs`.
+    /// One drawn `filtered`, scaled or turned, is as good from the same size at another place in a pixel.
+    const Picture& glyph(Glyph glyph, GlyphSize size, bool filtered);
+    /// Makes it now, unless it is made, however many glyphs this frame has made.
+    const Picture& warmGlyph(Glyph glyph, GlyphSize size);
+    /// Makes glyphs that others stand in for in this frame, until the deadline.
     void makeWaitingGlyphs(std::chrono::steady_clock::time_point deadline);
     /// Its `area` is in the mask's pixels, clear border included.
     const Picture& boxMask(const BoxMask& mask);
@@ -127,8 +131,9 @@ private:
     static std::uint64_t glyphKey(Glyph glyph, GlyphSize size);
     static std::uint32_t letterOf(Glyph glyph) { return std::uint32_t{glyph.font} << 16 | glyph.index; }
     Picture& makeGlyph(Glyph glyph, GlyphSize size);
-    /// The nearest size of the letter made, as thick for its size, scaled to this one; valid for the frame.
-    const Picture* standInGlyph(Glyph glyph, GlyphSize size);
+    /// The nearest size of the letter made, as thick for its size, scaled to this one, valid for the frame,
+    /// and the scale; none when there is none. `nearbyOnly` takes only one that looks as sharp scaled.
+    std::pair<const Picture*, float> standInGlyph(Glyph glyph, GlyphSize size, bool nearbyOnly);
     /// Of the sprite's sizes already made, the one nearest to `sizeClass`, the larger of two.
     Picture* nearestMade(const SpriteSource& source, int sizeClass);
     void makeInBackground(const SpriteKey& key);
@@ -186,7 +191,12 @@ private:
     /// The sizes at which each letter of a font has been made.
     std::unordered_map<std::uint32_t, std::vector<GlyphSize>> glyphSizes_;
     std::deque<std::pair<Glyph, GlyphSize>> waitingGlyphs_;
-    std::unordered_set<std::uint64_t> waitingGlyphKeys_;
+    /// The frames in which a waiting glyph was first and last asked for.
+    struct Asked {
+        std::uint64_t first;
+        std::uint64_t last;
+    };
+    std::unordered_map<std::uint64_t, Asked> waitingGlyphFrames_;
     /// Glyphs drawn from another size in this frame.
     std::deque<Picture> standIns_;
     int glyphsMadeInFrame_ = 0;

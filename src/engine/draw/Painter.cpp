@@ -10,6 +10,7 @@
 #include "engine/draw/RoundedBox.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/Shapes.h"
+#include "engine/draw/SpringsIn.h"
 #include "engine/draw/SpriteSource.h"
 #include "engine/draw/WarmUp.h"
 #include "engine/scene/World.h"
@@ -112,11 +113,16 @@ void Painter::scene() {
     if (!warmUp && !atlas_.isScenesFirstFrame()) atlas_.markSceneWarm();
     const std::vector<Visible> visible = collectVisible();
     atlas_.startNoting();
-    paint(visible);
+    // What shows in the frames to come first, while the atlas still makes glyphs: its sprites are made with
+    // this frame's.
     if (warmUp && atlas_.isScenesFirstFrame()) {
         warmUp->rehearseFirst(*this);
         warmUp = nullptr;
     }
+    for (const Ref<Node>& arrived : SpringsIn::takeArrivals()) {
+        if (const Node* springing = arrived.get()) rehearseAtRest(*springing);
+    }
+    paint(visible);
     // The sprites that first show in this frame are rasterised together, and then the frame is painted again.
     const bool waited = atlas_.makeNoted();
     if (waited) {
@@ -133,7 +139,19 @@ void Painter::scene() {
         atlas_.markSceneWarm();
 }
 
+void Painter::rehearseAtRest(const Node& springing) {
+    const Affine local = springing.localTransform();
+    const Affine parent = springing.worldTransform() * local.inverse();
+    const Affine grown = parent * Affine::placing(springing.position(), springing.rotation()) *
+                         local.inverse() * parent.inverse();
+    for (const Node* node : springing.subtree()) rehearse(*node, grown);
+}
+
 void Painter::rehearse(const Node& node) {
+    rehearse(node, {});
+}
+
+void Painter::rehearse(const Node& node, const Affine& moved) {
     DrawList unseen;
     unseen.clear(screen().pixelSize);
     DrawList* const seen = std::exchange(list_, &unseen);
@@ -141,7 +159,7 @@ void Painter::rehearse(const Node& node) {
     for (const auto& component : node.ownedComponents()) {
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
         if (!graphic) continue;
-        transform = node.worldTransform();
+        transform = moved * node.worldTransform();
         view = {};
         opacity = 1;
         clip.reset();
@@ -337,7 +355,9 @@ void Painter::glyph(Glyph glyph, Vec2 pen, float size, const GlyphPaint& paint) 
         pen.y -= paint.drop * size;
     }
 
-    const Picture& picture = atlas_.glyph(glyph, {em, paint.stroke * em, shift});
+    const Atlas::GlyphSize glyphSize{em, paint.stroke * em, shift};
+    const Picture& picture =
+        rehearsing_ ? atlas_.warmGlyph(glyph, glyphSize) : atlas_.glyph(glyph, glyphSize, !atRest);
     const auto colorAt = [&](float y) {
         return mix(paint.foot, paint.head, y / (em * Fonts::kCapitalHeight));
     };

@@ -71,6 +71,9 @@ public:
     /// Paints the node's graphics, active or not, faint or not, where nobody sees them: the sprites that they
     /// would draw are then made in the background, and their glyphs and box masks at once.
     void rehearse(const Node& node);
+    /// Rehearses a node that springs in and all that is active below it, as they will look once it has
+    /// grown to its own scale.
+    void rehearseAtRest(const Node& springing);
     /// Has the sprite made at its own size in the background.
     void warm(const Sprite& sprite);
 
@@ -91,6 +94,8 @@ public:
                 float phase = 0);
 
 private:
+    /// With `moved` applied after the node's own place.
+    void rehearse(const Node& node, const Affine& moved);
     /// How much `transform` enlarges along each axis.
     Vec2 scale() const { return {transform.xAxis.length(), transform.yAxis.length()}; }
     /// The size of a pixel in the space in which shapes are given.

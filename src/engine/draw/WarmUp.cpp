@@ -10,11 +10,11 @@ bool WarmUp::advance(Painter& painter, Deadline deadline) {
         if (nextNode_ < nodes_.size()) {
             if (const Node* node = nodes_[nextNode_].get()) painter.rehearse(*node);
             ++nextNode_;
+        } else if (nextSprite_ < sprites.size()) {
+            painter.warm(sprites[nextSprite_++]);
         } else if (nextTemplate_ < templates.size()) {
             if (const Node* root = resources().loadTemplate(templates[nextTemplate_])) list(*root);
             ++nextTemplate_;
-        } else if (nextSprite_ < sprites.size()) {
-            painter.warm(sprites[nextSprite_++]);
         } else {
             return true;
         }
