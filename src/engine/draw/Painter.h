@@ -64,8 +64,10 @@ public:
     std::optional<Rect> crop;
     std::optional<Sweep> sweep;
 
-    /// Paints every visible graphic of the scene, back to front. In the frames after the scene's first, it
-    /// then warms up some of what the scene's `WarmUp` names, in the time that the frame has to spare.
+    /// Paints every visible graphic of the scene, back to front, after rehearsing what shows next: in the
+    /// scene's first frame what its `WarmUp` names for its first frames, and whatever `SpringsIn` that came
+    /// alive. In a later frame that waited for no picture, it then warms up some of what the `WarmUp` names,
+    /// in the time that the frame has to spare.
     void scene();
 
     /// Paints the node's graphics, active or not, faint or not, where nobody sees them: the sprites that they
