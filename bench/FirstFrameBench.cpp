@@ -53,6 +53,26 @@ void popupFrames(benchmark::State& state, const PopupWay& way) {
     }
 }
 
+/// The wheel bought with coins, from the frame of the tap through the spin and the payout.
+void wheelFrames(benchmark::State& state) {
+    constexpr float kSpinAndPayoutSeconds = 8;
+    constexpr std::int64_t kSpinsWorth = 100000;
+    for (auto _ : state) {
+        NewProfileGame fresh;
+        TimedFrames frames(fresh.game, true);
+        frames.load(scenes::kSpin);
+        frames.wait(kPopupSettleSeconds);
+        fresh.game.giveCoins(kSpinsWorth);
+        const auto spin = fresh.game.findButton("coinSpin");
+        if (!spin) return state.SkipWithError("The wheel has no coin button");
+        const std::size_t tap = frames.milliseconds.size();
+        frames.tap(spin->touchPoint);
+        frames.wait(kSpinAndPayoutSeconds);
+        reportAfterFirst(state, std::span(frames.milliseconds).subspan(tap));
+    }
+}
+BENCHMARK(wheelFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 /// Whether the filter may pick benchmarks of that family, which are not worth finding otherwise.
 bool wanted(const std::string& family) {
     const std::string filter = benchmark::GetBenchmarkFilter();

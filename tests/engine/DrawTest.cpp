@@ -311,6 +311,22 @@ TEST_F(DrawListTest, WhatSpringsInIsMadeAtItsOwnScaleBeforeItShowsAndDrawnFromTh
     EXPECT_EQ(atlas.coldCount(), cold);
 }
 
+TEST_F(DrawListTest, ARehearsalOutOfTimeTakesUpWhereItStopped) {
+    Node& hidden = world().addNode("Game Over");
+    hidden.add<Text>("Best score so far");
+    hidden.setActive(false);
+    paint();
+    Painter painter(atlas, list);
+    const auto past = std::chrono::steady_clock::now();
+    int rounds = 1;
+    for (; !painter.rehearse(hidden, past) && rounds < 100; ++rounds) {
+    }
+    EXPECT_GT(rounds, 10) << "a glyph a round";
+    const int made = atlas.rasterisedCount();
+    EXPECT_TRUE(painter.rehearse(hidden, past));
+    EXPECT_EQ(atlas.rasterisedCount(), made) << "all made";
+}
+
 TEST_F(DrawListTest, OnlyTheSizeThatATextStaysAtIsMade) {
     Node& label = world().addNode("Label");
     label.add<Text>("Headshot");

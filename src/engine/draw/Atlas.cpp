@@ -26,8 +26,10 @@ constexpr float kFullestPageKeptForAScene = 0.6f;
 /// which memory cannot spare.
 constexpr float kFullestForWarming = 0.75f;
 /// A caption's worth of glyphs, each pass of its letters, is made when first drawn in play, so that it pops
-/// in crisp; what comes beyond that in one frame, such as a whole screen growing in, is stood in for.
+/// in crisp, unless they are large enough to take longer than this; what comes beyond that in one frame, such
+/// as a whole screen growing in, is stood in for.
 constexpr int kMostGlyphsMadeInPlay = 24;
+constexpr auto kMostGlyphTimeInPlay = std::chrono::microseconds(800);
 /// A glyph drawn from one of its sizes made scaled by no more than these looks as sharp as its own: text that
 /// grows in or shrinks away is drawn so, and only the sizes at which it stays are made.
 constexpr float kGlyphEnlargement = 1.12f;
@@ -125,6 +127,7 @@ void Atlas::beginFrame(float pixelsPerUnit, std::uint64_t scene) {
     noted_.clear();
     standIns_.clear();
     glyphsMadeInFrame_ = 0;
+    glyphTimeInFrame_ = {};
 }
 
 void Atlas::markSceneWarm() {
@@ -253,7 +256,9 @@ const Picture& Atlas::glyph(Glyph glyph, GlyphSize size, bool filtered) {
     const std::uint64_t key = glyphKey(glyph, size);
     if (const auto made = glyphs_.find(key); made != glyphs_.end()) return drawn(made->second);
     if (!isScenesFirstFrame()) {
-        const auto [standIn, scale] = standInGlyph(glyph, size, glyphsMadeInFrame_ < kMostGlyphsMadeInPlay);
+        const bool mayMake =
+            glyphsMadeInFrame_ < kMostGlyphsMadeInPlay && glyphTimeInFrame_ < kMostGlyphTimeInPlay;
+        const auto [standIn, scale] = standInGlyph(glyph, size, mayMake);
         if (standIn && scale == 1 && filtered) return *standIn;
         if (standIn) {
             const auto [waiting, added] = waitingGlyphFrames_.try_emplace(key, Asked{frame_, frame_});
@@ -264,13 +269,17 @@ const Picture& Atlas::glyph(Glyph glyph, GlyphSize size, bool filtered) {
     }
     if (behind_) return blank();
     ++glyphsMadeInFrame_;
-    return drawn(makeGlyph(glyph, size));
+    const auto start = std::chrono::steady_clock::now();
+    Picture& made = makeGlyph(glyph, size);
+    glyphTimeInFrame_ += std::chrono::steady_clock::now() - start;
+    return drawn(made);
 }
 
-const Picture& Atlas::warmGlyph(Glyph glyph, GlyphSize size) {
+const Picture* Atlas::warmGlyph(Glyph glyph, GlyphSize size, bool mayMake) {
     if (const auto made = glyphs_.find(glyphKey(glyph, size)); made != glyphs_.end())
-        return drawn(made->second);
-    return behind_ ? blank() : drawn(makeGlyph(glyph, size));
+        return &drawn(made->second);
+    if (!mayMake) return nullptr;
+    return behind_ ? &blank() : &drawn(makeGlyph(glyph, size));
 }
 
 void Atlas::makeWaitingGlyphs(std::chrono::steady_clock::time_point deadline) {

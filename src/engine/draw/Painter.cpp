@@ -144,18 +144,21 @@ void Painter::rehearseAtRest(const Node& springing) {
     const Affine parent = springing.worldTransform() * local.inverse();
     const Affine grown = parent * Affine::placing(springing.position(), springing.rotation()) *
                          local.inverse() * parent.inverse();
-    for (const Node* node : springing.subtree()) rehearse(*node, grown);
+    for (const Node* node : springing.subtree()) rehearse(*node, grown, {});
 }
 
-void Painter::rehearse(const Node& node) {
-    rehearse(node, {});
+bool Painter::rehearse(const Node& node, std::optional<Deadline> until) {
+    return rehearse(node, {}, until);
 }
 
-void Painter::rehearse(const Node& node, const Affine& moved) {
+bool Painter::rehearse(const Node& node, const Affine& moved, std::optional<Deadline> until) {
     DrawList unseen;
     unseen.clear(screen().pixelSize);
     DrawList* const seen = std::exchange(list_, &unseen);
     rehearsing_ = true;
+    rehearsalEnds_ = until;
+    rehearsalCut_ = false;
+    madeInRehearsal_ = false;
     for (const auto& component : node.ownedComponents()) {
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
         if (!graphic) continue;
@@ -167,6 +170,7 @@ void Painter::rehearse(const Node& node, const Affine& moved) {
     }
     rehearsing_ = false;
     list_ = seen;
+    return !rehearsalCut_;
 }
 
 const Picture& Painter::pictureOf(const SpriteSource& source, float scale) {
@@ -356,8 +360,20 @@ void Painter::glyph(Glyph glyph, Vec2 pen, float size, const GlyphPaint& paint) 
     }
 
     const Atlas::GlyphSize glyphSize{em, paint.stroke * em, shift};
-    const Picture& picture =
-        rehearsing_ ? atlas_.warmGlyph(glyph, glyphSize) : atlas_.glyph(glyph, glyphSize, !atRest);
+    const Picture* made = nullptr;
+    if (!rehearsing_) {
+        made = &atlas_.glyph(glyph, glyphSize, !atRest);
+    } else {
+        // At least one new glyph a rehearsal, so that one begun late still gets on.
+        const bool mayMake =
+            !rehearsalEnds_ || !madeInRehearsal_ || std::chrono::steady_clock::now() < *rehearsalEnds_;
+        const int before = atlas_.rasterisedCount();
+        made = atlas_.warmGlyph(glyph, glyphSize, mayMake);
+        madeInRehearsal_ |= atlas_.rasterisedCount() > before;
+        rehearsalCut_ |= !made;
+        if (!made) return;
+    }
+    const Picture& picture = *made;
     const auto colorAt = [&](float y) {
         return mix(paint.foot, paint.head, y / (em * Fonts::kCapitalHeight));
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <span>
 #include <vector>
@@ -70,9 +71,12 @@ public:
     /// in the time that the frame has to spare.
     void scene();
 
+    using Deadline = std::chrono::steady_clock::time_point;
+
     /// Paints the node's graphics, active or not, faint or not, where nobody sees them: the sprites that they
-    /// would draw are then made in the background, and their glyphs and box masks at once.
-    void rehearse(const Node& node);
+    /// would draw are then made in the background, and their glyphs and box masks at once. Past the deadline
+    /// it makes no more glyphs, and returns false: rehearsed again, it takes up where it stopped.
+    bool rehearse(const Node& node, std::optional<Deadline> until = {});
     /// Rehearses a node that springs in and all that is active below it, as they will look once it has
     /// grown to its own scale.
     void rehearseAtRest(const Node& springing);
@@ -97,7 +101,7 @@ public:
 
 private:
     /// With `moved` applied after the node's own place.
-    void rehearse(const Node& node, const Affine& moved);
+    bool rehearse(const Node& node, const Affine& moved, std::optional<Deadline> until);
     /// How much `transform` enlarges along each axis.
     Vec2 scale() const { return {transform.xAxis.length(), transform.yAxis.length()}; }
     /// The size of a pixel in the space in which shapes are given.
@@ -149,4 +153,8 @@ private:
     Rect visibleWorld_;
     Mesh mesh_;
     bool rehearsing_ = false;
+    /// While rehearsing in the time that a frame has to spare; passed, what is left is left for later.
+    std::optional<Deadline> rehearsalEnds_;
+    bool rehearsalCut_ = false;
+    bool madeInRehearsal_ = false;
 };

@@ -8,8 +8,8 @@ bool WarmUp::advance(Painter& painter, Deadline deadline) {
     if (!std::exchange(listed_, true) && wholeScene) list(world().root());
     while (std::chrono::steady_clock::now() < deadline) {
         if (nextNode_ < nodes_.size()) {
-            if (const Node* node = nodes_[nextNode_].get()) painter.rehearse(*node);
-            ++nextNode_;
+            const Node* node = nodes_[nextNode_].get();
+            if (!node || painter.rehearse(*node, deadline)) ++nextNode_;
         } else if (nextSprite_ < sprites.size()) {
             painter.warm(sprites[nextSprite_++]);
         } else if (nextTemplate_ < templates.size()) {

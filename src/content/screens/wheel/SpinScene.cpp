@@ -7,6 +7,7 @@
 #include "core/ui/timers/CountdownController.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateAnimator.h"
+#include "engine/draw/WarmUp.h"
 #include "menus/offers/BuyArmorNotificationController.h"
 #include "menus/rewards/SpinController.h"
 #include "menus/rewards/SpinItemViewController.h"
@@ -117,6 +118,8 @@ void addNotification(Node& sheet, SpinController& spin) {
 
 void buildSpinScene(Node& root) {
     const kit::Stage stage = kit::stage(root, kit::Scenery::Menu);
+    // What it hides, the mark that lights the prize among it, it shows at every spin.
+    stage.warmUp.wholeScene = true;
     kit::spin(kit::icon(stage.world, "Rays", "rays", 640).at(kWheelPlace), 40);
     kit::picture(stage.world, "Tower", "tower", 1.9f).at(kWheelPlace + Vec2{0, -146});
 
