@@ -327,6 +327,21 @@ TEST_F(DrawListTest, ARehearsalOutOfTimeTakesUpWhereItStopped) {
     EXPECT_EQ(atlas.rasterisedCount(), made) << "all made";
 }
 
+TEST_F(DrawListTest, ABoxThatGrowsInMakesAFewMasksAndOneAtRest) {
+    Node& panel = world().addNode("Panel").sized({300, 120});
+    panel.add<RoundedBox>(BoxStyle{kBlue, kBlue, 40});
+    paint();
+    const int made = atlas.rasterisedCount();
+    for (float scale = 1.5f; scale > 1.01f; scale -= 0.025f) {
+        panel.setScale(scale);
+        paint();
+    }
+    EXPECT_LE(atlas.rasterisedCount() - made, 2) << "one mask at most for each half doubling";
+    panel.setScale(1);
+    paint();
+    EXPECT_LE(atlas.rasterisedCount() - made, 2) << "and at rest the one it began with";
+}
+
 TEST_F(DrawListTest, OnlyTheSizeThatATextStaysAtIsMade) {
     Node& label = world().addNode("Label");
     label.add<Text>("Headshot");

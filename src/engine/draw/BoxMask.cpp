@@ -12,6 +12,8 @@ namespace {
 /// stretched to their true size, so this only makes the soft edge a little wider or narrower.
 constexpr float kFineSteps = 4;
 constexpr float kStepsPerDoubling = 8;
+/// For a box that grows or shrinks as it moves in, whose edge nobody looks at that closely.
+constexpr float kStepsPerDoublingMoving = 2;
 constexpr float kRimSteps = 8;
 /// Two rows and columns between the corners: a filter reading across the middle finds the same on both sides.
 constexpr int kMiddle = 2;
@@ -42,11 +44,12 @@ float coverage(float distance) {
 
 }  // namespace
 
-BoxMask BoxMask::fitting(float radius, float rim, float& pixelsPerMaskPixel) {
+BoxMask BoxMask::fitting(float radius, float rim, float& pixelsPerMaskPixel, bool moving) {
     BoxMask mask;
     if (radius > 0) {
+        const float steps = moving ? kStepsPerDoublingMoving : kStepsPerDoubling;
         mask.radius = radius < 1 ? std::max(roundedTo(radius, kFineSteps), 1 / kFineSteps)
-                                 : std::exp2(roundedTo(std::log2(radius), kStepsPerDoubling));
+                                 : std::exp2(roundedTo(std::log2(radius), steps));
     }
     pixelsPerMaskPixel = radius > 0 ? radius / mask.radius : 1;
     mask.rim = roundedTo(rim / pixelsPerMaskPixel, kRimSteps);

@@ -22,8 +22,9 @@ struct BoxMask {
     Tones tones;
 
     /// The mask nearest to a box with these in pixels, and how many of them one of its pixels stands for. A
-    /// box that changes size steadily reuses a few masks, each stretched a little.
-    static BoxMask fitting(float radius, float rim, float& pixelsPerMaskPixel);
+    /// box that changes size steadily reuses a few masks, each stretched a little; one that is `moving`,
+    /// scaled or turned, fewer, stretched more.
+    static BoxMask fitting(float radius, float rim, float& pixelsPerMaskPixel, bool moving = false);
 
     /// The pixels from each side that a corner takes: the two rows and columns between are plain, and so is
     /// the rim's hole.

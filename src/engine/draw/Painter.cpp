@@ -144,7 +144,10 @@ void Painter::rehearseAtRest(const Node& springing) {
     const Affine parent = springing.worldTransform() * local.inverse();
     const Affine grown = parent * Affine::placing(springing.position(), springing.rotation()) *
                          local.inverse() * parent.inverse();
-    for (const Node* node : springing.subtree()) rehearse(*node, grown, {});
+    for (const Node* node : springing.subtree()) {
+        rehearse(*node, grown, {});
+        rehearse(*node, {}, {});  // As it begins, for one that shrinks to its own scale.
+    }
 }
 
 bool Painter::rehearse(const Node& node, std::optional<Deadline> until) {
@@ -325,7 +328,7 @@ void Painter::maskedBox(const Rect& area, float radius, float rim, BoxMask::Tone
                         Color bottom, bool hollow) {
     const float unitsPerPixel = std::min(pixel().x, pixel().y);
     float stretch = 1;
-    BoxMask mask = BoxMask::fitting(radius / unitsPerPixel, rim / unitsPerPixel, stretch);
+    BoxMask mask = BoxMask::fitting(radius / unitsPerPixel, rim / unitsPerPixel, stretch, !isAtRest());
     mask.tones = tones;
     const Picture& picture = atlas_.boxMask(mask);
     shapes::addMaskedBox(mesh_, area, {picture, mask.corner(), stretch * unitsPerPixel, hollow}, top, bottom);

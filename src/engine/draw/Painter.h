@@ -78,7 +78,7 @@ public:
     /// it makes no more glyphs, and returns false: rehearsed again, it takes up where it stopped.
     bool rehearse(const Node& node, std::optional<Deadline> until = {});
     /// Rehearses a node that springs in and all that is active below it, as they will look once it has
-    /// grown to its own scale.
+    /// grown or shrunk to its own scale, and as they begin.
     void rehearseAtRest(const Node& springing);
     /// Has the sprite made at its own size in the background.
     void warm(const Sprite& sprite);

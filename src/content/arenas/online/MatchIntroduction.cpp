@@ -4,6 +4,7 @@
 #include "core/scene/SoundController.h"
 #include "core/util/StopTimeRegister.h"
 #include "engine/animation/Animator.h"
+#include "engine/draw/SpringsIn.h"
 #include "online/lobby/OnlineLoadingCommunicate.h"
 #include "online/match/CountdownScoreViewController.h"
 #include "online/match/StartMatchController.h"
@@ -46,6 +47,7 @@ void addWing(Node& curtain, const Contender& who, int character) {
 /// Returns the line of the two names.
 Text& addBill(Node& curtain, const kit::Words& mode, const kit::Words& rule) {
     Node& bill = curtain.addChild("Bill");
+    bill.add<SpringsIn>();
     kit::caption(bill, "Mode", mode, 40).at({0, 185});
     kit::text(bill, "Rule", rule, kit::inked(kit::kBodySize)).at({0, 150});
     kit::icon(bill, "Swords", "icon-swords", 104).at({0, 30});
