@@ -88,6 +88,7 @@ StartMatchController& introduction(Node& popups, const kit::Words& mode, const k
     Node& root = popups.addChild("Introduction").stretched();
     root.setActive(false);
     Node& curtain = root.addChild("Curtain").stretched();
+    curtain.add<SpringsIn>();  // Its wings slide in from beyond the screen.
     curtain.add<StopTimeRegister>();
     curtain.add<AudioSource>("Respawn").playOnCreate = true;
     auto& screen = curtain.add<Image>();
