@@ -111,7 +111,10 @@ void addBody(Node& rig, Color color) {
 
 namespace {
 
-constexpr const char* kWornPieces[] = {"back", "shoulder", "forearm"};
+constexpr const char* kBack = "back";
+constexpr const char* kShoulder = "shoulder";
+constexpr const char* kForearm = "forearm";
+constexpr const char* kWornPieces[] = {kBack, kShoulder, kForearm};
 
 }  // namespace
 
@@ -135,12 +138,12 @@ std::vector<Node*> addCostume(Node& rig, const Character& character) {
             pieces.push_back(&addPiece(rig, bone, stem + piece, at, rotation, depth));
     };
     const Vec2 hand{shapeOf(Bone::LeftWrist).length, 0};
-    wear("back", Bone::Shoulder, kTopOfSpine, kUprightOnSpine, kBehind);
-    wear("shoulder", Bone::Shoulder, kTopOfSpine, kUprightOnSpine, kChest);
-    wear("forearm", Bone::LeftWrist, hand, 0, hidesWeapon(stem + "forearm") ? kHead : kGauntlet);
+    wear(kBack, Bone::Shoulder, kTopOfSpine, kUprightOnSpine, kBehind);
+    wear(kShoulder, Bone::Shoulder, kTopOfSpine, kUprightOnSpine, kChest);
+    wear(kForearm, Bone::LeftWrist, hand, 0, hidesWeapon(stem + kForearm) ? kHead : kGauntlet);
     if (!character.giant) return pieces;
 
-    wear("forearm", Bone::RightWrist, hand, 0, kHand);
+    wear(kForearm, Bone::RightWrist, hand, 0, kHand);
     for (const BoneShape& shape : boneShapes()) {
         if (shape.bone != Bone::Head && shape.bone != Bone::Hand)
             pieces.push_back(&addLimb(rig, shape, kGiantThickness, shadeOf(shape, character.color)));

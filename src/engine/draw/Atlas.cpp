@@ -275,11 +275,14 @@ const Picture& Atlas::glyph(Glyph glyph, GlyphSize size, bool filtered) {
     return drawn(made);
 }
 
-const Picture* Atlas::warmGlyph(Glyph glyph, GlyphSize size, bool mayMake) {
+const Picture& Atlas::warmGlyph(Glyph glyph, GlyphSize size) {
     if (const auto made = glyphs_.find(glyphKey(glyph, size)); made != glyphs_.end())
-        return &drawn(made->second);
-    if (!mayMake) return nullptr;
-    return behind_ ? &blank() : &drawn(makeGlyph(glyph, size));
+        return drawn(made->second);
+    return behind_ ? blank() : drawn(makeGlyph(glyph, size));
+}
+
+bool Atlas::hasGlyph(Glyph glyph, GlyphSize size) const {
+    return glyphs_.contains(glyphKey(glyph, size));
 }
 
 void Atlas::makeWaitingGlyphs(std::chrono::steady_clock::time_point deadline) {

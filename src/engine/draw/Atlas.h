@@ -69,9 +69,9 @@ public:
     /// waits for `makeWaitingGlyphs`.
     /// One drawn `filtered`, scaled or turned, is as good from the same size at another place in a pixel.
     const Picture& glyph(Glyph glyph, GlyphSize size, bool filtered);
-    /// Makes it now if `mayMake`, unless it is made, however many glyphs this frame has made. Null when it is
-    /// neither made nor to be made.
-    const Picture* warmGlyph(Glyph glyph, GlyphSize size, bool mayMake);
+    /// Makes it now, unless it is made, however many glyphs this frame has made.
+    const Picture& warmGlyph(Glyph glyph, GlyphSize size);
+    bool hasGlyph(Glyph glyph, GlyphSize size) const;
     /// Makes glyphs that others stand in for in this frame, until the deadline.
     void makeWaitingGlyphs(std::chrono::steady_clock::time_point deadline);
     /// Its `area` is in the mask's pixels, clear border included.

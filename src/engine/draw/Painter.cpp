@@ -158,10 +158,7 @@ bool Painter::rehearse(const Node& node, const Affine& moved, std::optional<Dead
     DrawList unseen;
     unseen.clear(screen().pixelSize);
     DrawList* const seen = std::exchange(list_, &unseen);
-    rehearsing_ = true;
-    rehearsalEnds_ = until;
-    rehearsalCut_ = false;
-    madeInRehearsal_ = false;
+    rehearsal_ = Rehearsal{.ends = until};
     for (const auto& component : node.ownedComponents()) {
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
         if (!graphic) continue;
@@ -171,13 +168,14 @@ bool Painter::rehearse(const Node& node, const Affine& moved, std::optional<Dead
         clip.reset();
         guarded([&] { graphic->draw(*this); });
     }
-    rehearsing_ = false;
+    const bool whole = !rehearsal_->cut;
+    rehearsal_.reset();
     list_ = seen;
-    return !rehearsalCut_;
+    return whole;
 }
 
 const Picture& Painter::pictureOf(const SpriteSource& source, float scale) {
-    return rehearsing_ ? atlas_.warm(source, scale) : atlas_.sprite(source, scale);
+    return rehearsal_ ? atlas_.warm(source, scale) : atlas_.sprite(source, scale);
 }
 
 void Painter::warm(const Sprite& sprite) {
@@ -265,14 +263,14 @@ Affine Painter::uprightAt(Vec2 origin) const {
 }
 
 bool Painter::shows(const Rect& area) const {
-    if (rehearsing_) return std::abs(cross(transform.xAxis, transform.yAxis)) > 0 && !area.isEmpty();
+    if (rehearsal_) return std::abs(cross(transform.xAxis, transform.yAxis)) > 0 && !area.isEmpty();
     const Rect window = clip ? clip->intersection(visibleWorld_) : visibleWorld_;
     return std::abs(cross(transform.xAxis, transform.yAxis)) > 0 && !window.isEmpty() &&
            transform.bounds(area).overlaps(window);
 }
 
 void Painter::sprite(const Sprite& sprite, const Rect& area, Color tint) {
-    if (area.isEmpty() || (tint.a < kFaintest && !rehearsing_) || !shows(area)) return;
+    if (area.isEmpty() || (tint.a < kFaintest && !rehearsal_) || !shows(area)) return;
     if (!sprite) return rectangle(area, tint);
     const Vec2 stretch{area.width() / sprite.bounds().width(), area.height() / sprite.bounds().height()};
     const Picture& picture = pictureOf(*sprite.source(), rasterScale(scale() * stretch));
@@ -363,20 +361,16 @@ void Painter::glyph(Glyph glyph, Vec2 pen, float size, const GlyphPaint& paint) 
     }
 
     const Atlas::GlyphSize glyphSize{em, paint.stroke * em, shift};
-    const Picture* made = nullptr;
-    if (!rehearsing_) {
-        made = &atlas_.glyph(glyph, glyphSize, !atRest);
-    } else {
+    if (rehearsal_ && !atlas_.hasGlyph(glyph, glyphSize)) {
         // At least one new glyph a rehearsal, so that one begun late still gets on.
-        const bool mayMake =
-            !rehearsalEnds_ || !madeInRehearsal_ || std::chrono::steady_clock::now() < *rehearsalEnds_;
-        const int before = atlas_.rasterisedCount();
-        made = atlas_.warmGlyph(glyph, glyphSize, mayMake);
-        madeInRehearsal_ |= atlas_.rasterisedCount() > before;
-        rehearsalCut_ |= !made;
-        if (!made) return;
+        Rehearsal& rehearsal = *rehearsal_;
+        rehearsal.cut |=
+            rehearsal.ends && rehearsal.madeGlyph && std::chrono::steady_clock::now() >= *rehearsal.ends;
+        if (rehearsal.cut) return;
+        rehearsal.madeGlyph = true;
     }
-    const Picture& picture = *made;
+    const Picture& picture =
+        rehearsal_ ? atlas_.warmGlyph(glyph, glyphSize) : atlas_.glyph(glyph, glyphSize, !atRest);
     const auto colorAt = [&](float y) {
         return mix(paint.foot, paint.head, y / (em * Fonts::kCapitalHeight));
     };

@@ -152,9 +152,12 @@ private:
     Affine worldToPixels_;
     Rect visibleWorld_;
     Mesh mesh_;
-    bool rehearsing_ = false;
-    /// While rehearsing in the time that a frame has to spare; passed, what is left is left for later.
-    std::optional<Deadline> rehearsalEnds_;
-    bool rehearsalCut_ = false;
-    bool madeInRehearsal_ = false;
+    /// While it paints a node where nobody sees it.
+    struct Rehearsal {
+        /// In the time that a frame has to spare: passed, the glyphs left are left for later.
+        std::optional<Deadline> ends;
+        bool madeGlyph = false;
+        bool cut = false;
+    };
+    std::optional<Rehearsal> rehearsal_;
 };
