@@ -12,6 +12,7 @@
 #include "engine/draw/SpringsIn.h"
 #include "engine/draw/Text.h"
 #include "engine/draw/WarmUp.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -247,8 +248,14 @@ TEST_F(DrawListTest, AScreenOfGlyphsAtANewSizeInPlayIsDrawnFromAnotherUntilTheSp
     EXPECT_LT(distance(standIn.size(), own.size()), 3);
 }
 
-TEST_F(DrawListTest, AWarmSceneShowsItsHiddenPartsAndTemplatesWithoutMakingThem) {
-    resources().addTemplate("Spark", [](Node& root) { root.add<Image>("icon-skull", Image::Fit::Natural); });
+TEST_F(DrawListTest, AWarmSceneShowsItsHiddenPartsTemplatesAndParticlesWithoutMakingThem) {
+    resources().addTemplate("Spark", [](Node& root) {
+        root.add<Image>("icon-skull", Image::Fit::Natural);
+        // Not one particle lives while the scene warms up.
+        auto& burst = root.addChild("Burst").add<ParticleSystem>(Sprite("icon-coin"));
+        burst.bursts = {{0, 12}};
+        burst.size = {20, 60};
+    });
     WarmUp& warmUp = world().addNode("Warm Up").add<WarmUp>();
     warmUp.templates = {"Spark"};
     warmUp.wholeScene = true;
@@ -262,7 +269,9 @@ TEST_F(DrawListTest, AWarmSceneShowsItsHiddenPartsAndTemplatesWithoutMakingThem)
 
     hidden.setActive(true);
     instantiate("Spark", nullptr);
+    frames();
     paint();
+    EXPECT_GE(list.batches().back().vertices.size(), 4u * 12) << "the particles drawn";
     EXPECT_EQ(atlas.rasterisedCount(), made);
     EXPECT_EQ(atlas.coldCount(), 0);
 }
@@ -311,9 +320,10 @@ TEST_F(DrawListTest, WhatSpringsInIsMadeAtItsOwnScaleBeforeItShowsAndDrawnFromTh
     EXPECT_EQ(atlas.coldCount(), cold);
 }
 
-TEST_F(DrawListTest, ARehearsalOutOfTimeTakesUpWhereItStopped) {
-    Node& hidden = world().addNode("Game Over");
+TEST_F(DrawListTest, ARehearsalOutOfTimeTakesUpWhereItStoppedAndLeavesMasksToTheBackground) {
+    Node& hidden = world().addNode("Game Over").sized({300, 120});
     hidden.add<Text>("Best score so far");
+    hidden.add<RoundedBox>(BoxStyle{kBlue, kBlue, 40});
     hidden.setActive(false);
     paint();
     Painter painter(atlas, list);
@@ -325,6 +335,8 @@ TEST_F(DrawListTest, ARehearsalOutOfTimeTakesUpWhereItStopped) {
     const int made = atlas.rasterisedCount();
     EXPECT_TRUE(painter.rehearse(hidden, past));
     EXPECT_EQ(atlas.rasterisedCount(), made) << "all made";
+    atlas.finishWarming();
+    EXPECT_EQ(atlas.rasterisedCount(), made + 1) << "the box's mask, made in the background";
 }
 
 TEST_F(DrawListTest, ABoxThatGrowsInMakesAFewMasksAndOneAtRest) {

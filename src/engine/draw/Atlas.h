@@ -76,6 +76,8 @@ public:
     void makeWaitingGlyphs(std::chrono::steady_clock::time_point deadline);
     /// Its `area` is in the mask's pixels, clear border included.
     const Picture& boxMask(const BoxMask& mask);
+    /// Has the mask made in the background, unless it is made or being made. Until it is, it comes blank.
+    const Picture& warmBoxMask(const BoxMask& mask);
 
     /// Until `makeNoted`, a large sprite that is not made yet is noted instead, and from the first of them
     /// on, every picture that would be made comes blank.
@@ -91,7 +93,9 @@ public:
     /// Whether the pages have room for what may show soon, besides what does.
     bool hasRoomToWarm() const;
     /// Whether something is still being made in the background.
-    bool isWarming() const { return !background_.empty() || !waiting_.empty(); }
+    bool isWarming() const {
+        return !background_.empty() || !waiting_.empty() || !masksInBackground_.empty();
+    }
     /// Waits until everything asked for in the background is made, and takes it in.
     void finishWarming();
 
@@ -106,6 +110,7 @@ public:
 
 private:
     using SpriteKey = std::pair<const SpriteSource*, int>;
+    using MaskKey = std::pair<std::uint64_t, std::uint64_t>;
 
     /// A picture as it goes onto a page, with all that needs no page, which any thread may work out.
     struct Prepared {
@@ -143,6 +148,8 @@ private:
     void keepNoted();
     /// Stores what the background has made for the density of now, and drops what it made for another.
     void takeInBackground(bool waitForAll);
+    /// Waits for the mask made there, and stores it.
+    void takeInMask(std::map<MaskKey, std::future<Prepared>>::iterator entry);
     /// Waits for the one made there and stores it if it is still wanted: always, when it is to be `shown`.
     std::map<SpriteKey, Background>::iterator takeIn(std::map<SpriteKey, Background>::iterator entry,
                                                      bool shown);
@@ -202,5 +209,6 @@ private:
     std::deque<Picture> standIns_;
     int glyphsMadeInFrame_ = 0;
     std::chrono::steady_clock::duration glyphTimeInFrame_{};
-    std::map<std::pair<std::uint64_t, std::uint64_t>, Picture> boxMasks_;
+    std::map<MaskKey, Picture> boxMasks_;
+    std::map<MaskKey, std::future<Prepared>> masksInBackground_;
 };

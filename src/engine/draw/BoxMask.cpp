@@ -17,6 +17,7 @@ constexpr float kStepsPerDoublingMoving = 2;
 constexpr float kRimSteps = 8;
 /// Two rows and columns between the corners: a filter reading across the middle finds the same on both sides.
 constexpr int kMiddle = 2;
+static_assert(kMiddle % 2 == 0, "a mask's side is even, so that its quarters meet in the middle");
 
 float roundedTo(float value, float steps) {
     return std::round(value * steps) / steps;
@@ -67,15 +68,21 @@ Bitmap BoxMask::rasterise() const {
     const Color rimInk = premultiplied(tones.rim);
     const Color fillInk = premultiplied(tones.fill);
     Bitmap bitmap(side, side);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
+    // The square looks the same mirrored across either middle: one quarter is worked out, and mirrored.
+    const int quarter = side / 2;
+    for (int y = 0; y < quarter; ++y) {
+        for (int x = 0; x < quarter; ++x) {
             const Vec2 fromCenter{x + 0.5f - half, y + 0.5f - half};
             const float whole = coverage(signedDistance(fromCenter, half, radius));
             const float inside =
                 rim > 0 ? coverage(signedDistance(fromCenter, half - rim, std::max(radius - rim, 0.f)))
                         : whole;
             const Color ink = rimInk * std::max(whole - inside, 0.f) + fillInk * inside;
-            bitmap.at(x, y) = Rgba::from(ink.a > 0 ? unpremultiplied(ink) : Color::clear());
+            const Rgba pixel = Rgba::from(ink.a > 0 ? unpremultiplied(ink) : Color::clear());
+            const int mirroredX = side - 1 - x;
+            const int mirroredY = side - 1 - y;
+            bitmap.at(x, y) = bitmap.at(mirroredX, y) = bitmap.at(x, mirroredY) =
+                bitmap.at(mirroredX, mirroredY) = pixel;
         }
     }
     return bitmap;

@@ -22,6 +22,8 @@ constexpr float kFaintest = 0.5f / 255;
 /// How long a frame after a scene's first may spend making glyphs that others stood in for, and warming up
 /// what the scene may show soon.
 constexpr auto kWarmUpPerFrame = std::chrono::microseconds(700);
+/// Nor does the warm-up take a frame's painting past this: one that made much on the spot has less to spare.
+constexpr auto kMostPaintingWithWarmUp = std::chrono::microseconds(2000);
 /// In pixels.
 constexpr float kLargestEm = 400;
 /// Rounder boxes are drawn as triangles, rather than keep large masks.
@@ -96,7 +98,8 @@ void cutToSweep(Mesh& mesh, const Sweep& sweep, float feather) {
 }  // namespace
 
 Painter::Painter(Atlas& atlas, DrawList& list, KeptPictures* kept)
-    : atlas_(atlas),
+    : begun_(std::chrono::steady_clock::now()),
+      atlas_(atlas),
       list_(&list),
       kept_(kept),
       pixelsPerUnit_(screen().pixelsPerUnit()),
@@ -133,7 +136,8 @@ void Painter::scene() {
     list_->leaveOutHidden();
     if (kept_) kept_->endFrame();
     if (waited) return;  // A frame that had to wait for pictures has no time to spare.
-    const auto spareTimeEnds = std::chrono::steady_clock::now() + kWarmUpPerFrame;
+    const auto spareTimeEnds =
+        std::min(std::chrono::steady_clock::now() + kWarmUpPerFrame, begun_ + kMostPaintingWithWarmUp);
     atlas_.makeWaitingGlyphs(spareTimeEnds);
     if (warmUp && (!atlas_.hasRoomToWarm() || warmUp->advance(*this, spareTimeEnds)) && !atlas_.isWarming())
         atlas_.markSceneWarm();
@@ -328,7 +332,7 @@ void Painter::maskedBox(const Rect& area, float radius, float rim, BoxMask::Tone
     float stretch = 1;
     BoxMask mask = BoxMask::fitting(radius / unitsPerPixel, rim / unitsPerPixel, stretch, !isAtRest());
     mask.tones = tones;
-    const Picture& picture = atlas_.boxMask(mask);
+    const Picture& picture = rehearsal_ ? atlas_.warmBoxMask(mask) : atlas_.boxMask(mask);
     shapes::addMaskedBox(mesh_, area, {picture, mask.corner(), stretch * unitsPerPixel, hollow}, top, bottom);
     // The middles are plain, so only the corners' stretch counts.
     const float maskPixel = stretch * unitsPerPixel;

@@ -74,14 +74,17 @@ public:
     using Deadline = std::chrono::steady_clock::time_point;
 
     /// Paints the node's graphics, active or not, faint or not, where nobody sees them: the sprites that they
-    /// would draw are then made in the background, and their glyphs and box masks at once. Past the deadline
-    /// it makes no more glyphs, and returns false: rehearsed again, it takes up where it stopped.
+    /// would draw, and their box masks, are then made in the background, and their glyphs at once. Past the
+    /// deadline it makes no more glyphs, and returns false: rehearsed again, it takes up where it stopped.
     bool rehearse(const Node& node, std::optional<Deadline> until = {});
     /// Rehearses a node that springs in and all that is active below it, as they will look once it has
     /// grown or shrunk to its own scale, and as they begin.
     void rehearseAtRest(const Node& springing);
     /// Has the sprite made at its own size in the background.
     void warm(const Sprite& sprite);
+    /// Whether it paints where nobody sees it, for what a graphic may draw later rather than what it draws
+    /// now.
+    bool isRehearsing() const { return rehearsal_.has_value(); }
 
     /// Whether anything drawn in the area could be seen.
     bool shows(const Rect& area) const;
@@ -142,6 +145,7 @@ private:
     /// `opaque` where it is drawn needs no blending, whatever the page; what it `hides` it paints opaque.
     void submit(AtlasPage* page, Sampling sampling, bool opaque = false, std::optional<Rect> hides = {});
 
+    Deadline begun_;
     Atlas& atlas_;
     /// The frame's, or a kept widget's while it is painted.
     DrawList* list_;

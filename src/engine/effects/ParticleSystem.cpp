@@ -60,6 +60,7 @@ Rect ParticleSystem::particleBounds() const {
 }
 
 void ParticleSystem::draw(Painter& painter) const {
+    if (painter.isRehearsing()) return rehearse(painter);
     const Affine nodeSpace = painter.transform;
     const Affine particleSpace = space == Space::World ? painter.view : nodeSpace;
     for (const Particle& particle : run_.particles) {
@@ -69,6 +70,20 @@ void ParticleSystem::draw(Painter& painter) const {
         painter.transform = particleSpace * Affine::placing(particle.position, angle, {side, side});
         painter.sprite(particle.sprite, unitBounds(particle.sprite),
                        color * particle.tint * colorOverLife.evaluate(life));
+    }
+    painter.transform = nodeSpace;
+}
+
+void ParticleSystem::rehearse(Painter& painter) const {
+    const Affine nodeSpace = painter.transform;
+    const bool inWorld = space == Space::World;
+    const Affine origin = inWorld ? painter.view * Affine::placing(node().worldPosition()) : nodeSpace;
+    const float scale = sizeOverLife.evaluate(0) * (inWorld ? std::abs(node().worldScale().y) : 1);
+    for (const Sprite& sprite : sprites) {
+        for (const float side : {size.min * scale, size.max * scale}) {
+            painter.transform = origin * Affine::placing({}, 0, {side, side});
+            painter.sprite(sprite, unitBounds(sprite), color);
+        }
     }
     painter.transform = nodeSpace;
 }
