@@ -12,6 +12,7 @@
 #include "engine/draw/SpringsIn.h"
 #include "engine/draw/Text.h"
 #include "engine/draw/WarmUp.h"
+#include "engine/effects/Line.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Resources.h"
@@ -248,13 +249,16 @@ TEST_F(DrawListTest, AScreenOfGlyphsAtANewSizeInPlayIsDrawnFromAnotherUntilTheSp
     EXPECT_LT(distance(standIn.size(), own.size()), 3);
 }
 
-TEST_F(DrawListTest, AWarmSceneShowsItsHiddenPartsTemplatesAndParticlesWithoutMakingThem) {
+TEST_F(DrawListTest, AWarmSceneShowsItsHiddenPartsTemplatesParticlesAndLinesWithoutMakingThem) {
     resources().addTemplate("Spark", [](Node& root) {
         root.add<Image>("icon-skull", Image::Fit::Natural);
-        // Not one particle lives while the scene warms up.
+        // Neither a particle nor the beam's points are there while the scene warms up.
         auto& burst = root.addChild("Burst").add<ParticleSystem>(Sprite("icon-coin"));
         burst.bursts = {{0, 12}};
         burst.size = {20, 60};
+        auto& beam = root.addChild("Beam").add<Line>();
+        beam.sprite = "icon-health";
+        beam.width = 30;
     });
     WarmUp& warmUp = world().addNode("Warm Up").add<WarmUp>();
     warmUp.templates = {"Spark"};
@@ -268,10 +272,10 @@ TEST_F(DrawListTest, AWarmSceneShowsItsHiddenPartsTemplatesAndParticlesWithoutMa
     const int made = atlas.rasterisedCount();
 
     hidden.setActive(true);
-    instantiate("Spark", nullptr);
+    instantiate("Spark", nullptr).findBelow<Line>()->points = {{0, 0}, {200, 0}};
     frames();
     paint();
-    EXPECT_GE(list.batches().back().vertices.size(), 4u * 12) << "the particles drawn";
+    EXPECT_GE(list.batches().back().vertices.size(), 4u * 12 + 4) << "the particles and the beam drawn";
     EXPECT_EQ(atlas.rasterisedCount(), made);
     EXPECT_EQ(atlas.coldCount(), 0);
 }

@@ -70,12 +70,20 @@ kit::Stage battleStage(Node& root) {
     }
     for (const figure::Character& character : figure::characters())
         names.push_back(ShopArmorList::Armor{.ID = character.ID}.getPrefabResourcesName());
+    // A skill's own weapon is built with its character, and makes its missiles' templates as it is.
+    for (const figure::Character& character : figure::characters()) {
+        if (!character.skill || !character.skill->weapon) continue;
+        for (const char* kind : {" Missile", " Super Missile"})
+            names.push_back(character.skill->weapon->templateName + kind);
+    }
     for (const std::string& face : figure::knockedOutFaces()) warmUp.sprites.emplace_back(face);
     warmUp.firstTemplates = firstFighters();
     // An archer comes on with a costume drawn by chance, on an isle that grows in a puff of smoke, and shoots
-    // arrows of its own colour; the smaller sizes of the isle and the smoke are stood in for.
+    // arrows of its own colour; the smaller sizes of the isle and the smoke are stood in for. The player may
+    // pull the aiming line at once.
     for (const std::string& piece : figure::costumePictures()) warmUp.firstSprites.emplace_back(piece);
-    for (const char* picture : {"isle", "smoke", "arrow-enemy"}) warmUp.firstSprites.emplace_back(picture);
+    for (const char* picture : {"isle", "smoke", "arrow-enemy", "aim-line"})
+        warmUp.firstSprites.emplace_back(picture);
     return stage;
 }
 

@@ -145,8 +145,10 @@ Node& addBeamEnd(Node& root, std::string name, float scale) {
 void buildBeam(Node& root) {
     constexpr float kEnd = IronmanSkillController::kBeamSeconds;
     root.drawOrder = kEffectOrder;
+    constexpr float kWidthAtFirst = 14;
     auto& line = root.addChild("Line").add<Line>();
     line.sprite = "beam";
+    line.width = kWidthAtFirst;  // As the beam begins, which is also how it is warmed up.
 
     auto& beam = root.add<LazerController>();
     beam.LazerLine = line;
@@ -156,7 +158,8 @@ void buildBeam(Node& root) {
 
     const auto setWidth = [](Node& node, float width) { node.get<Line>().width = width; };
     root.add<Animator>(AnimationClip().value(
-        "Line", "width", setWidth, {{0, 14}, {0.05f, 34, Ease::OutQuad}, {kEnd * 0.7f, 24}, {kEnd, 8}}));
+        "Line", "width", setWidth,
+        {{0, kWidthAtFirst}, {0.05f, 34, Ease::OutQuad}, {kEnd * 0.7f, 24}, {kEnd, 8}}));
 }
 
 }  // namespace
