@@ -48,7 +48,8 @@ constexpr float kLongestOversampledUnits = 200;
 
 /// Threads that rasterise a frame's new sprites together. More would mostly wait for the largest picture.
 constexpr unsigned kMostThreads = 4;
-/// Smaller sprites take less time to make than to paint the frame again for: they are made when asked for.
+/// Smaller sprites take less time to make than to paint the frame again for: they are made when asked for,
+/// unless the frame is to be painted again anyway.
 constexpr float kFewestPixelsToMakeTogether = 256 * 256;
 
 /// The screen's density is followed in eighths of a doubling: dragging a window's edge seldom starts afresh.
@@ -152,8 +153,8 @@ const Picture& Atlas::sprite(const SpriteSource& source, float scale) {
         if (const auto made = sprites_.find(key); made != sprites_.end()) return drawn(made->second);
     }
     // In play, the sprites that a frame waits for are few and small, but each takes long to make for its
-    // size, so they are made together however small.
-    if (noting_ && (!isScenesFirstFrame() || madePixels(key) >= kFewestPixelsToMakeTogether)) {
+    // size, so they are made together however small; so are those of a frame that is painted again anyway.
+    if (noting_ && (!isScenesFirstFrame() || behind_ || madePixels(key) >= kFewestPixelsToMakeTogether)) {
         noted_.try_emplace(key);
         behind_ = true;
         return blank();
