@@ -4,9 +4,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "engine/base/Parallel.h"
 #include "engine/draw/SpriteSource.h"
@@ -411,12 +408,6 @@ bool Atlas::makeNoted() {
     std::ranges::sort(anyThread, std::greater{},
                       [this](const Entry* entry) { return madePixels(entry->first); });
     forEachAtOnce(anyThread.size(), threads_, [&](std::size_t index) { make(*anyThread[index]); });
-#ifdef __GLIBC__
-    // Each rasterising thread's memory pool keeps what was freed in it, the pictures of earlier scenes among
-    // them. Handing that back costs about a millisecond and keeps the game's footprint near that of one
-    // thread.
-    malloc_trim(0);
-#endif
     rasterisedCount_ += static_cast<int>(
         std::ranges::count_if(noted_, [](const auto& entry) { return entry.second.has_value(); }));
     return true;
