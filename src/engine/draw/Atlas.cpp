@@ -362,11 +362,8 @@ const Picture& Atlas::warmBoxMask(const BoxMask& mask) {
         return drawn(made->second);
     if (threads_ == 1) return boxMask(mask);
     if (!masksInBackground_.contains(key)) {
-        masksInBackground_.emplace(key, std::async(std::launch::async, [mask] {
-                                       Bitmap bitmap = mask.rasterise();
-                                       const Vec2 extent(bitmap.width, bitmap.height);
-                                       return prepare(std::move(bitmap), extent);
-                                   }));
+        masksInBackground_.emplace(
+            key, std::async(std::launch::async, [mask] { return prepareWhole(mask.rasterise()); }));
     }
     return blank();
 }
@@ -521,10 +518,14 @@ Picture Atlas::storeSprite(Prepared prepared) {
     return picture;
 }
 
+Atlas::Prepared Atlas::prepareWhole(Bitmap bitmap) {
+    const Vec2 extent(bitmap.width, bitmap.height);
+    return prepare(std::move(bitmap), extent);
+}
+
 Picture Atlas::storeMade(Bitmap bitmap) {
     ++rasterisedCount_;
-    const Vec2 extent(bitmap.width, bitmap.height);
-    return store(prepare(std::move(bitmap), extent));
+    return store(prepareWhole(std::move(bitmap)));
 }
 
 Picture Atlas::store(Prepared prepared) {

@@ -164,6 +164,8 @@ private:
     bool needsOwnPage(const Bitmap& bitmap) const;
     static bool needsOwnPage(const Bitmap& bitmap, int pageSide);
     static Prepared prepare(Bitmap bitmap, Vec2 extent);
+    /// All of the bitmap is the picture.
+    static Prepared prepareWhole(Bitmap bitmap);
     Prepared prepareSprite(const SpriteKey& key) const;
     /// Reads nothing of the atlas, so any thread may call it.
     static Prepared prepareSprite(const SpriteSource& source, float pixelsPerUnit, int pageSide);
