@@ -5,6 +5,7 @@
 #include <future>
 #include <list>
 #include <map>
+#include <numbers>
 #include <set>
 #include <thread>
 #include <unordered_map>
@@ -48,6 +49,9 @@ public:
         float stroke;
         float shift;
     };
+
+    /// A sprite is made at sizes this far apart, each drawn from the next larger one.
+    static constexpr float kSizeStep = std::numbers::sqrt2_v<float>;
 
     /// With one thread, each sprite is made when it is first asked for, also in the background.
     explicit Atlas(unsigned threads = std::thread::hardware_concurrency());

@@ -1,6 +1,7 @@
 #include "engine/effects/ParticleSystem.h"
 
 #include "engine/base/Random.h"
+#include "engine/draw/Atlas.h"
 #include "engine/draw/Painter.h"
 
 namespace {
@@ -79,10 +80,12 @@ void ParticleSystem::rehearse(Painter& painter) const {
     const bool inWorld = space == Space::World;
     const Affine origin = inWorld ? painter.view * Affine::placing(node().worldPosition()) : nodeSpace;
     const float scale = sizeOverLife.evaluate(0) * (inWorld ? std::abs(node().worldScale().y) : 1);
+    const float largest = size.max * scale;
     for (const Sprite& sprite : sprites) {
-        for (const float side : {size.min * scale, size.max * scale}) {
+        for (float side = size.min * scale;; side = std::min(side * Atlas::kSizeStep, largest)) {
             painter.transform = origin * Affine::placing({}, 0, {side, side});
             painter.sprite(sprite, unitBounds(sprite), color);
+            if (side >= largest) break;
         }
     }
     painter.transform = nodeSpace;

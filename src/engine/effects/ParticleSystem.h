@@ -114,8 +114,8 @@ private:
     void whenDisabled() override;
     void lateUpdate() override;
 
-    /// Draws each of its sprites at the smallest and the largest size that a particle is born at, for the
-    /// pictures that its particles will show to be made before the first is emitted.
+    /// Draws each of its sprites at every size that a particle may be born at, for the pictures that its
+    /// particles will show to be made before the first is emitted.
     void rehearse(Painter& painter) const;
     void move(Particle& particle, float seconds) const;
     void emit(float seconds);
