@@ -55,7 +55,7 @@ float steppedDensity(float pixelsPerUnit) {
     return std::exp2(std::round(std::log2(pixelsPerUnit) * kSteps) / kSteps);
 }
 
-/// Sprites are made at their natural size times a power of the square root of two: this is the exponent. A
+/// Sprites are made at their natural size times a power of `Atlas::kSizeStep`: this is the exponent. A
 /// little enlargement is let pass, so that a pulse or a bounce needs no second copy.
 int sizeClass(float scale) {
     constexpr float kEnlargement = 1.12f, kSmallest = -6, kLargest = 8;
