@@ -324,23 +324,31 @@ TEST_F(DrawListTest, WhatSpringsInIsMadeAtItsOwnScaleBeforeItShowsAndDrawnFromTh
     EXPECT_EQ(atlas.coldCount(), cold);
 }
 
-TEST_F(DrawListTest, ARehearsalOutOfTimeTakesUpWhereItStoppedAndLeavesMasksToTheBackground) {
-    Node& hidden = world().addNode("Game Over").sized({300, 120});
-    hidden.add<Text>("Best score so far");
-    hidden.add<RoundedBox>(BoxStyle{kBlue, kBlue, 40});
-    hidden.setActive(false);
-    paint();
-    Painter painter(atlas, list);
+TEST_F(DrawListTest, ARehearsalOutOfTimeMakesOneGlyphOrMaskARoundAndTakesUpWhereItStopped) {
     const auto past = std::chrono::steady_clock::now();
-    int rounds = 1;
-    for (; !painter.rehearse(hidden, past) && rounds < 100; ++rounds) {
-    }
-    EXPECT_GT(rounds, 10) << "a glyph a round";
-    const int made = atlas.rasterisedCount();
-    EXPECT_TRUE(painter.rehearse(hidden, past));
-    EXPECT_EQ(atlas.rasterisedCount(), made) << "all made";
-    atlas.finishWarming();
-    EXPECT_EQ(atlas.rasterisedCount(), made + 1) << "the box's mask, made in the background";
+    // Each with an atlas of its own, in which nothing is made yet.
+    const auto roundsFor = [&](const char* name, bool boxed) {
+        Node& hidden = world().addNode(name).sized({300, 120});
+        hidden.add<Text>("Best score so far");
+        if (boxed) hidden.add<RoundedBox>(BoxStyle{kBlue, kBlue, 40});
+        hidden.setActive(false);
+        Atlas own;
+        Painter(own, list).scene();
+        Painter painter(own, list);
+        int rounds = 1;
+        for (; !painter.rehearse(hidden, past) && rounds < 100; ++rounds) {
+        }
+        const int made = own.rasterisedCount();
+        EXPECT_TRUE(painter.rehearse(hidden, past));
+        hidden.setActive(true);
+        Painter(own, list).scene();
+        EXPECT_EQ(own.rasterisedCount(), made) << name << ": all made";
+        hidden.setActive(false);
+        return rounds;
+    };
+    const int unboxed = roundsFor("Game Over", false);
+    EXPECT_GT(unboxed, 10) << "a glyph a round";
+    EXPECT_EQ(roundsFor("Boxed Game Over", true), unboxed + 1) << "and the box's mask in a round of its own";
 }
 
 TEST_F(DrawListTest, ABoxThatGrowsInMakesAFewMasksAndOneAtRest) {

@@ -235,12 +235,6 @@ void Atlas::takeInBackground(bool waitForAll) {
         }
     }
     startWaiting();
-    for (auto entry = masksInBackground_.begin(); entry != masksInBackground_.end();) {
-        const auto next = std::next(entry);
-        if (waitForAll || entry->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            takeInMask(entry);
-        entry = next;
-    }
 }
 
 std::map<Atlas::SpriteKey, Atlas::Background>::iterator Atlas::takeIn(
@@ -346,8 +340,6 @@ std::pair<const Picture*, float> Atlas::standInGlyph(Glyph glyph, GlyphSize size
 }
 
 const Picture& Atlas::boxMask(const BoxMask& mask) {
-    if (const auto making = masksInBackground_.find(mask.key()); making != masksInBackground_.end())
-        takeInMask(making);
     Picture& picture = boxMasks_[mask.key()];
     if (!picture.page) {
         if (behind_) return blank();
@@ -356,25 +348,9 @@ const Picture& Atlas::boxMask(const BoxMask& mask) {
     return drawn(picture);
 }
 
-const Picture& Atlas::warmBoxMask(const BoxMask& mask) {
-    const MaskKey key = mask.key();
-    if (const auto made = boxMasks_.find(key); made != boxMasks_.end() && made->second.page)
-        return drawn(made->second);
-    if (threads_ == 1) return boxMask(mask);
-    if (!masksInBackground_.contains(key)) {
-        masksInBackground_.emplace(
-            key, std::async(std::launch::async, [mask] { return prepareWhole(mask.rasterise()); }));
-    }
-    return blank();
-}
-
-void Atlas::takeInMask(std::map<MaskKey, std::future<Prepared>>::iterator entry) {
-    Prepared prepared = entry->second.get();
-    if (Picture& picture = boxMasks_[entry->first]; !picture.page) {
-        ++rasterisedCount_;
-        picture = store(std::move(prepared));
-    }
-    masksInBackground_.erase(entry);
+bool Atlas::hasBoxMask(const BoxMask& mask) const {
+    const auto made = boxMasks_.find(mask.key());
+    return made != boxMasks_.end() && made->second.page;
 }
 
 void Atlas::startNoting() {
@@ -518,14 +494,10 @@ Picture Atlas::storeSprite(Prepared prepared) {
     return picture;
 }
 
-Atlas::Prepared Atlas::prepareWhole(Bitmap bitmap) {
-    const Vec2 extent(bitmap.width, bitmap.height);
-    return prepare(std::move(bitmap), extent);
-}
-
 Picture Atlas::storeMade(Bitmap bitmap) {
     ++rasterisedCount_;
-    return store(prepareWhole(std::move(bitmap)));
+    const Vec2 extent(bitmap.width, bitmap.height);
+    return store(prepare(std::move(bitmap), extent));
 }
 
 Picture Atlas::store(Prepared prepared) {

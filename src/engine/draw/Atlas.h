@@ -80,8 +80,7 @@ public:
     void makeWaitingGlyphs(std::chrono::steady_clock::time_point deadline);
     /// Its `area` is in the mask's pixels, clear border included.
     const Picture& boxMask(const BoxMask& mask);
-    /// Has the mask made in the background, unless it is made or being made. Until it is, it comes blank.
-    const Picture& warmBoxMask(const BoxMask& mask);
+    bool hasBoxMask(const BoxMask& mask) const;
 
     /// Until `makeNoted`, a large sprite that is not made yet is noted instead, and from the first of them
     /// on, every picture that would be made comes blank.
@@ -97,9 +96,7 @@ public:
     /// Whether the pages have room for what may show soon, besides what does.
     bool hasRoomToWarm() const;
     /// Whether something is still being made in the background.
-    bool isWarming() const {
-        return !background_.empty() || !waiting_.empty() || !masksInBackground_.empty();
-    }
+    bool isWarming() const { return !background_.empty() || !waiting_.empty(); }
     /// Waits until everything asked for in the background is made, and takes it in.
     void finishWarming();
 
@@ -152,8 +149,6 @@ private:
     void keepNoted();
     /// Stores what the background has made for the density of now, and drops what it made for another.
     void takeInBackground(bool waitForAll);
-    /// Waits for the mask made there, and stores it.
-    void takeInMask(std::map<MaskKey, std::future<Prepared>>::iterator entry);
     /// Waits for the one made there and stores it if it is still wanted: always, when it is to be `shown`.
     std::map<SpriteKey, Background>::iterator takeIn(std::map<SpriteKey, Background>::iterator entry,
                                                      bool shown);
@@ -168,8 +163,6 @@ private:
     bool needsOwnPage(const Bitmap& bitmap) const;
     static bool needsOwnPage(const Bitmap& bitmap, int pageSide);
     static Prepared prepare(Bitmap bitmap, Vec2 extent);
-    /// All of the bitmap is the picture.
-    static Prepared prepareWhole(Bitmap bitmap);
     Prepared prepareSprite(const SpriteKey& key) const;
     /// Reads nothing of the atlas, so any thread may call it.
     static Prepared prepareSprite(const SpriteSource& source, float pixelsPerUnit, int pageSide);
@@ -216,5 +209,4 @@ private:
     int glyphsMadeInFrame_ = 0;
     std::chrono::steady_clock::duration glyphTimeInFrame_{};
     std::map<MaskKey, Picture> boxMasks_;
-    std::map<MaskKey, std::future<Prepared>> masksInBackground_;
 };

@@ -178,6 +178,16 @@ bool Painter::rehearse(const Node& node, const Affine& moved, std::optional<Dead
     return whole;
 }
 
+bool Painter::mayMakeInRehearsal() {
+    // At least one a rehearsal, so that one begun late still gets on.
+    Rehearsal& rehearsal = *rehearsal_;
+    rehearsal.cut |=
+        rehearsal.ends && rehearsal.madeOne && std::chrono::steady_clock::now() >= *rehearsal.ends;
+    if (rehearsal.cut) return false;
+    rehearsal.madeOne = true;
+    return true;
+}
+
 const Picture& Painter::pictureOf(const SpriteSource& source, float scale) {
     return rehearsal_ ? atlas_.warm(source, scale) : atlas_.sprite(source, scale);
 }
@@ -332,7 +342,8 @@ void Painter::maskedBox(const Rect& area, float radius, float rim, BoxMask::Tone
     float stretch = 1;
     BoxMask mask = BoxMask::fitting(radius / unitsPerPixel, rim / unitsPerPixel, stretch, !isAtRest());
     mask.tones = tones;
-    const Picture& picture = rehearsal_ ? atlas_.warmBoxMask(mask) : atlas_.boxMask(mask);
+    if (rehearsal_ && !atlas_.hasBoxMask(mask) && !mayMakeInRehearsal()) return;
+    const Picture& picture = atlas_.boxMask(mask);
     shapes::addMaskedBox(mesh_, area, {picture, mask.corner(), stretch * unitsPerPixel, hollow}, top, bottom);
     // The middles are plain, so only the corners' stretch counts.
     const float maskPixel = stretch * unitsPerPixel;
@@ -365,14 +376,7 @@ void Painter::glyph(Glyph glyph, Vec2 pen, float size, const GlyphPaint& paint) 
     }
 
     const Atlas::GlyphSize glyphSize{em, paint.stroke * em, shift};
-    if (rehearsal_ && !atlas_.hasGlyph(glyph, glyphSize)) {
-        // At least one new glyph a rehearsal, so that one begun late still gets on.
-        Rehearsal& rehearsal = *rehearsal_;
-        rehearsal.cut |=
-            rehearsal.ends && rehearsal.madeGlyph && std::chrono::steady_clock::now() >= *rehearsal.ends;
-        if (rehearsal.cut) return;
-        rehearsal.madeGlyph = true;
-    }
+    if (rehearsal_ && !atlas_.hasGlyph(glyph, glyphSize) && !mayMakeInRehearsal()) return;
     const Picture& picture =
         rehearsal_ ? atlas_.warmGlyph(glyph, glyphSize) : atlas_.glyph(glyph, glyphSize, !atRest);
     const auto colorAt = [&](float y) {

@@ -74,8 +74,8 @@ public:
     using Deadline = std::chrono::steady_clock::time_point;
 
     /// Paints the node's graphics, active or not, faint or not, where nobody sees them: the sprites that they
-    /// would draw, and their box masks, are then made in the background, and their glyphs at once. Past the
-    /// deadline it makes no more glyphs, and returns false: rehearsed again, it takes up where it stopped.
+    /// would draw are then made in the background, and their glyphs and box masks at once. Past the deadline
+    /// it makes no more glyphs or masks, and returns false: rehearsed again, it takes up where it stopped.
     bool rehearse(const Node& node, std::optional<Deadline> until = {});
     /// Rehearses a node that springs in and all that is active below it, as they will look once it has
     /// grown or shrunk to its own scale, and as they begin.
@@ -116,6 +116,8 @@ private:
         return isUpright() && distance({transform.xAxis.x, transform.yAxis.y}, {1, 1}) < 0.001f;
     }
 
+    /// While rehearsing, whether a new glyph or mask may still be made before the deadline.
+    bool mayMakeInRehearsal();
     /// The sprite's picture at that scale; while rehearsing, blank until made in the background.
     const Picture& pictureOf(const SpriteSource& source, float scale);
     void paint(std::span<const Visible> graphics);
@@ -158,9 +160,9 @@ private:
     Mesh mesh_;
     /// While it paints a node where nobody sees it.
     struct Rehearsal {
-        /// In the time that a frame has to spare: passed, the glyphs left are left for later.
+        /// In the time that a frame has to spare: passed, the glyphs and masks left are left for later.
         std::optional<Deadline> ends;
-        bool madeGlyph = false;
+        bool madeOne = false;
         bool cut = false;
     };
     std::optional<Rehearsal> rehearsal_;
