@@ -68,10 +68,9 @@ kit::Stage battleStage(Node& root) {
         for (const char* kind : {"", " Missile", " Super Missile"})
             names.push_back(weapon.templateName + kind);
     }
-    for (const figure::Character& character : figure::characters())
-        names.push_back(ShopArmorList::Armor{.ID = character.ID}.getPrefabResourcesName());
-    // A skill's own weapon is built with its character, and makes its missiles' templates as it is.
     for (const figure::Character& character : figure::characters()) {
+        names.push_back(ShopArmorList::Armor{.ID = character.ID}.getPrefabResourcesName());
+        // A skill's own weapon is built with its character, and makes its missiles' templates as it is.
         if (!character.skill || !character.skill->weapon) continue;
         for (const char* kind : {" Missile", " Super Missile"})
             names.push_back(character.skill->weapon->templateName + kind);
