@@ -86,6 +86,15 @@ Bitmap toBitmap(SDL_Surface& surface) {
     return bitmap;
 }
 
+/// Surfaces of one pixel format share one record of it, which SDL makes when the first of them is made and
+/// frees with the last, under a lock of its own that the thread sanitizer cannot see. Holding the record of
+/// the bitmap's format for good, from before any rasterising thread starts, keeps those threads from making
+/// and freeing it over and over.
+void holdBitmapFormat() {
+    static const std::unique_ptr<SDL_PixelFormat, decltype(&SDL_FreeFormat)> held(
+        SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32), SDL_FreeFormat);
+}
+
 int wholePixels(float pixels) {
     return std::max(1, static_cast<int>(std::lround(pixels)));
 }
@@ -93,6 +102,7 @@ int wholePixels(float pixels) {
 }  // namespace
 
 std::optional<SpriteSource> SpriteSource::read(std::string name, const std::filesystem::path& file) {
+    holdBitmapFormat();
     SpriteSource source{std::move(name), file};
     isSvg(file) ? readSvgHead(source) : readPngHead(source);
     return source.bounds.isEmpty() ? std::nullopt : std::optional(std::move(source));
