@@ -13,8 +13,8 @@ using testing::ThrowsMessage;
 using WeaponTable = GameTest;
 
 std::vector<std::string> templateNames(const std::vector<figure::Weapon>& rows) {
-    std::vector<std::string> names;
-    for (const auto& row : rows) names.push_back(row.templateName);
+    std::vector<std::string> names(rows.size());
+    std::ranges::transform(rows, names.begin(), &figure::Weapon::templateName);
     return names;
 }
 

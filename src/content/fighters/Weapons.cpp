@@ -121,6 +121,7 @@ std::vector<Weapon> inCatalogueOrder(std::vector<Weapon> rows) {
         throw std::logic_error("The fighters' weapon table and the weapon catalogue differ: " +
                                faults.substr(2));
     std::vector<Weapon> table;
+    table.reserve(rows.size());
     for (const auto& listed : WeaponPref::weapons()) {
         Weapon& row = *std::ranges::find(rows, listed.resourceName, &Weapon::templateName);
         row.damage = kLeastDamage + kDamageOfFullBar * listed.damage;
