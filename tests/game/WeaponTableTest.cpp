@@ -39,17 +39,18 @@ TEST_F(WeaponTable, ARowThatDoesNotGoWithItsOwnWeaponStopsTheGameNamingBoth) {
         void (*make)(Rows&);
         std::vector<const char*> named;
     };
+    // The first rows, which a new weapon never moves.
     const Case cases[] = {
         {"a name misspelt",
-         [](Rows& rows) { rows.back().templateName = "StickmanShovle"; },
-         {"StickmanShovle names no weapon", "StickmanShovel has 0 rows"}},
+         [](Rows& rows) { rows[1].templateName = "StickmanAxx"; },
+         {"StickmanAxx names no weapon", "StickmanAxe has 0 rows"}},
         {"a row's name copied from the row above",
-         [](Rows& rows) { rows.back().templateName = rows.end()[-2].templateName; },
-         {"StickmanBottle has 2 rows", "StickmanShovel has 0 rows"}},
+         [](Rows& rows) { rows[2].templateName = rows[1].templateName; },
+         {"StickmanAxe has 2 rows", "StickmanKnife has 0 rows"}},
         {"a row left out", [](Rows& rows) { rows.erase(rows.begin() + 1); }, {"StickmanAxe has 0 rows"}},
         {"a row for no weapon",
-         [](Rows& rows) { rows.push_back({.templateName = "StickmanHammer"}); },
-         {"StickmanHammer names no weapon"}},
+         [](Rows& rows) { rows.push_back({.templateName = "NoSuchWeapon"}); },
+         {"NoSuchWeapon names no weapon"}},
     };
     for (const auto& [slip, make, named] : cases) {
         SCOPED_TRACE(slip);
