@@ -17,7 +17,8 @@ std::vector<WeaponPref::WeaponProperty> builtInWeapons() {
     constexpr char kNumber[] = "ShopWeaponPropertyPowerTypeNumber";
     constexpr char kDamage[] = "ShopWeaponPropertyPowerTypeDamage";
     const auto text = GameLanguage::getText;
-    std::vector<WeaponPref::WeaponProperty> table{
+    // An array, not a vector, so that a slip in a row is reported at that row.
+    const WeaponPref::WeaponProperty rows[]{
         {"Quiverling1", text("ShopWeaponArcherName"), 1000, 0.3f, "0.3s", power(2, kNumber)},
         {"StickmanAxe", text("ShopWeaponAxeName"), 30000, 0.5f, "0.35s", power(2, kDamage)},
         {"StickmanKnife", text("ShopWeaponKnifeName"), 20000, 0.5f, "0.25s", power(2, kNumber)},
@@ -29,6 +30,7 @@ std::vector<WeaponPref::WeaponProperty> builtInWeapons() {
         {"StickmanBottle", text("ShopWeaponBottleName"), 8000, 0.3f, "0.2s", power(2, kDamage)},
         {"StickmanShovel", text("ShopWeaponShovelName"), 40000, 0.6f, "0.4s", power(2, kDamage)},
     };
+    std::vector<WeaponPref::WeaponProperty> table(std::begin(rows), std::end(rows));
     for (std::size_t place = 0; place < table.size(); ++place) table[place].index = static_cast<int>(place);
     return table;
 }
