@@ -36,7 +36,7 @@ void askForWhatTheCataloguesName() {
         EXPECT_TRUE(resources().loadTemplate(listed.resourceName));
         EXPECT_TRUE(Sprite::exists(weapon.missile.sprite)) << "what it throws has no picture";
         EXPECT_TRUE(Sprite::exists(weapon.card.sprite)) << "its card has no picture";
-        EXPECT_NE(weapon.card.sky, Color{}) << "its card names no sky";
+        EXPECT_TRUE(weapon.card.sky != Color{}) << "its card names no sky";
     }
     for (const figure::Character& character : figure::characters()) {
         if (!character.skill || !character.skill->weapon) continue;
