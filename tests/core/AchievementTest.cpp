@@ -95,7 +95,8 @@ TEST_F(Achievements, ATopRankPaysItsStoredAmountAndAChestEachTime) {
 
 TEST_F(Achievements, ADaysWeaponThatDoesNotExistIsTheBow) {
     const auto& kills = named("UseWeaponKillEnemyArchievement30");
-    for (const int damaged : {-1, 10}) {
+    const int pastTheLast = static_cast<int>(WeaponPref::weapons().size());
+    for (const int damaged : {-1, pastTheLast}) {
         prefs().setInt("Achievement_WeaponID", damaged);
         EXPECT_EQ(list.AchievementWeaponKillEnemy(), 0);
         EXPECT_THAT(kills.description(), testing::EndsWith(WeaponPref::weapons()[0].name));

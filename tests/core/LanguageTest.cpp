@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <map>
 
 #include "core/scene/GameLanguage.h"
 #include "core/scene/UITextLanguageUpdate.h"
@@ -10,6 +13,19 @@ using testing::ElementsAre;
 namespace {
 
 using Language = EngineTest;
+
+/// Each as it is written, by its lower case, since the game compares them without regard to case.
+std::map<std::string, std::string> idsIn(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    const GameLanguage::GameTexts table(std::string(std::istreambuf_iterator<char>(in), {}));
+    std::map<std::string, std::string> ids;
+    for (const auto& entry : table.values) {
+        std::string lower = entry.name;
+        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        ids.emplace(lower, entry.name);
+    }
+    return ids;
+}
 
 }  // namespace
 
@@ -50,5 +66,18 @@ TEST(LanguageFiles, AreFoundByNumberThenByNameAndElseInEnglish) {
     for (const std::string stem : {"10", "French", "french", "14"}) {
         std::ofstream(assets.path() / "Language" / (stem + ".txt")) << "file|" << stem;
         EXPECT_EQ(french().getText("file"), stem);
+    }
+}
+
+// A file that lacks an id shows an empty text in that language alone, which no test in English would see.
+TEST_F(Language, EveryFileHasEveryIdOfEnglish) {
+    const std::filesystem::path folder = "assets/Language";
+    const auto english = idsIn(folder / "10.txt");
+    ASSERT_FALSE(english.empty());
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.path().extension() != ".txt") continue;
+        const auto ids = idsIn(file.path());
+        for (const auto& [lower, id] : english)
+            EXPECT_TRUE(ids.contains(lower)) << file.path().filename() << " lacks " << id;
     }
 }

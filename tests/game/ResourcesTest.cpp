@@ -2,6 +2,7 @@
 
 #include <re2/re2.h>
 
+#include "content/fighters/Characters.h"
 #include "content/fighters/Weapons.h"
 #include "core/achievements/ArchievementList.h"
 #include "core/catalogue/ShopArmorList.h"
@@ -29,9 +30,18 @@ void askForWhatTheCataloguesName() {
     for (const auto& armor : ShopArmorList::armors()) {
         EXPECT_TRUE(armor.getImage() && armor.getAnimationImage() && armor.prefab()) << armor.ID;
     }
-    for (const auto& weapon : WeaponPref::weapons()) {
-        EXPECT_TRUE(resources().loadTemplate(weapon.resourceName));
-        EXPECT_TRUE(Sprite::exists(figure::weapons().at(weapon.index).card.sprite)) << weapon.resourceName;
+    for (const auto& listed : WeaponPref::weapons()) {
+        SCOPED_TRACE(listed.resourceName);
+        const figure::Weapon& weapon = figure::weapons().at(listed.index);
+        EXPECT_TRUE(resources().loadTemplate(listed.resourceName));
+        EXPECT_TRUE(Sprite::exists(weapon.missile.sprite)) << "what it throws has no picture";
+        EXPECT_TRUE(Sprite::exists(weapon.card.sprite)) << "its card has no picture";
+        EXPECT_TRUE(weapon.card.sky != Color{}) << "its card names no sky";
+    }
+    for (const figure::Character& character : figure::characters()) {
+        if (!character.skill || !character.skill->weapon) continue;
+        const figure::Weapon& weapon = *character.skill->weapon;
+        EXPECT_TRUE(Sprite::exists(weapon.missile.sprite)) << weapon.templateName << " throws no picture";
     }
     for (const auto& chest : ShopChestList::chests()) {
         EXPECT_TRUE(chest.getImage() && chest.getImageOpen());

@@ -2,6 +2,8 @@
 
     python3 tools/sounds            every sound
     python3 tools/sounds click win  only these
+    python3 tools/sounds --check    lists the sounds that no recipe makes and the recipes not written, and
+                                    exits 1 if there are any; synthesises nothing
 
 Needs numpy and oggenc. Each sound has its own seed, so a run changes only what was edited.
 """
@@ -13,7 +15,7 @@ from pathlib import Path
 import numpy as np
 
 import battle, characters, interface, music, weapons  # noqa: F401 (they fill the catalogue)
-from catalogue import SOUNDS
+from catalogue import SOUNDS, unmatched
 from dsp import RATE
 
 AUDIO_FOLDER = Path(__file__).resolve().parents[2] / "assets" / "audio"
@@ -28,6 +30,15 @@ def write_ogg(samples, path):
     subprocess.run(command, input=pcm, check=True)
 
 
+def check():
+    strays, unwritten = unmatched(AUDIO_FOLDER)
+    for name in strays:
+        print(f"assets/audio/{name}.ogg is made by no recipe of tools/sounds")
+    for name in unwritten:
+        print(f"{name}: tools/sounds has a recipe, but assets/audio has no file of it")
+    return 1 if strays or unwritten else 0
+
+
 def main(names):
     unknown = [name for name in names if name not in SOUNDS]
     if unknown:
@@ -40,4 +51,6 @@ def main(names):
 
 
 if __name__ == "__main__":
+    if sys.argv[1:] == ["--check"]:
+        sys.exit(check())
     main(sys.argv[1:])

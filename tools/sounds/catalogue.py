@@ -1,6 +1,7 @@
 """The list of all sounds, and the mastering that balances them against each other."""
 
 from dataclasses import dataclass
+from pathlib import Path
 from typing import Callable
 
 import numpy as np
@@ -48,3 +49,12 @@ def sound(name, level=NORMAL, loops=False):
         return recipe
 
     return register
+
+
+def unmatched(folder: Path):
+    """The sounds in `folder` that no recipe makes, and the recipes whose sound is not there, by name.
+
+    Reads only the recipes' names, once their modules have filled the catalogue: nothing is synthesised.
+    """
+    files = {path.stem for path in folder.glob("*.ogg")}
+    return sorted(files - set(SOUNDS)), sorted(set(SOUNDS) - files)

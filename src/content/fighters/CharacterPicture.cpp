@@ -58,14 +58,14 @@ void sendOff(AnimationClip& clip, float release, float whirl) {
 }
 
 /// `shot` is what leaves a hand that keeps what it holds. Without it, that goes itself.
-AnimationClip throwing(const skills::Performer& performer, const Weapon& held, const char* shot) {
+AnimationClip throwing(const skills::Performer& performer, const Weapon& held, std::string_view shot) {
     const Moves moves = movesOf(held.handling);
-    addMissilePicture(performer.effects, shot ? Missile{.sprite = shot} : held.missile, false);
+    addMissilePicture(performer.effects, !shot.empty() ? Missile{.sprite = shot} : held.missile, false);
 
     AnimationClip clip = poseClip(flourish(moves), kWholeBody);
     const float release = kShot + moves.releaseTime * kSlowMotion, end = clip.length();
     sendOff(clip, release, held.missile.whirl);
-    if (shot) return clip;
+    if (!shot.empty()) return clip;
     return clip.scale(performer.inHand,
                       {{0, 1}, {release, 0, Ease::Step}, {end - kRaised, 0}, {end, 1, Ease::OutBack}});
 }
@@ -100,7 +100,7 @@ SkeletonAnimator& characterPicture(Node& parent, int character, std::optional<in
     const skills::Performer performer{shot, inHand, rest(0)};
     const bool performs = !weapon && row.skill && row.skill->perform;
     AnimationClip skill = performs ? row.skill->perform(performer)
-                                   : throwing(performer, held, weapon ? nullptr : row.prop.shot);
+                                   : throwing(performer, held, weapon ? std::string_view() : row.prop.shot);
 
     auto& animator = rig.add<SkeletonAnimator>();
     animator.UseTimeScale = false;

@@ -13,9 +13,9 @@ namespace figure {
 struct Prop {
     Handling handling = Handling::Overarm;
     /// Without one the hand is empty.
-    const char* sprite = nullptr;
+    std::string_view sprite;
     /// What its flourish sends off. Without one it throws what it holds.
-    const char* shot = nullptr;
+    std::string_view shot;
 };
 
 struct Character {

@@ -133,7 +133,7 @@ ParticleSystem& addBurst(Node& node, Sprite sprite, int count) {
     return burst;
 }
 
-BottleBreakAnimation& addShards(Node& parent, const char* sprite, AudioClip sound) {
+BottleBreakAnimation& addShards(Node& parent, Sprite sprite, AudioClip sound) {
     Node& node = parent.addChild("Shards");
     node.setActive(false);
     addSound(node, sound);

@@ -14,7 +14,7 @@ void registerEffects();
 /// One burst of particles that shrink away at the end of their life.
 ParticleSystem& addBurst(Node& node, Sprite sprite, int count);
 /// Adds the inactive child "Shards": pieces that fly apart with a sound.
-BottleBreakAnimation& addShards(Node& parent, const char* sprite, AudioClip sound);
+BottleBreakAnimation& addShards(Node& parent, Sprite sprite, AudioClip sound);
 /// Adds the inactive child "Explosion": a fireball that is over in a moment, its bang, and smoke that
 /// lingers.
 Node& addExplosion(Node& parent, float radius);

@@ -71,7 +71,7 @@ Node& addMissile(Node& seat, const Missile& missile, bool super, float fan) {
     Node& node = seat.addChild("Missile").at((missile.center - missile.grip).rotated(fan));
     node.setRotation(fan);
     if (super) addSuperGlow(node);
-    if (missile.sprite) addMissilePicture(node, missile, super);
+    if (!missile.sprite.empty()) addMissilePicture(node, missile, super);
     return node;
 }
 

@@ -183,10 +183,10 @@ Node& missileTemplate(const Weapon& weapon, bool super) {
 }
 
 Node& addMissilePicture(Node& parent, const Missile& missile, bool super) {
-    const bool ownLook = super && missile.superSprite;
+    const bool ownLook = super && !missile.superSprite.empty();
     Node& picture =
         kit::picture(parent, "Picture", ownLook ? missile.superSprite : missile.sprite).at(-missile.center);
-    if (missile.rivalSprite && !ownLook) {
+    if (!missile.rivalSprite.empty() && !ownLook) {
         auto& sides = picture.add<ObjectSwitchImage>();
         sides.type1Sprite = missile.sprite;
         sides.type2Sprite = missile.rivalSprite;

@@ -1,6 +1,9 @@
 #include "content/fighters/Weapons.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "content/kit/Skies.h"
 #include "content/popups/shop/Serves.h"
@@ -68,45 +71,67 @@ constexpr Missile kShovel{.sprite = "held-shovel",
                           .whirl = 800,
                           .stuckAngle = -12};
 
-/// A weapon of the catalogue without its row here would be sold in the shop and fought with as nothing.
-constexpr char kNotOneRowEach[] = "The fighters' weapon table and the weapon catalogue differ in length";
-
 /// Its window shows serves.
 constexpr CardLook kRacketCard{.sprite = "weapon-racket", .sky = kCoralSky, .decorate = shop::addServes};
 
-std::vector<Weapon> makeWeapons() {
-    const auto& catalogue = WeaponPref::weapons();
-    std::size_t index = 0;
-    auto next = [&](Handling handling, const char* sound, float reload, PowerUp powerUp,
-                    const Missile& missile, const CardLook& card) {
-        if (index == catalogue.size()) throw std::logic_error(kNotOneRowEach);
-        const auto& listed = catalogue[index++];
-        const float damage = kLeastDamage + kDamageOfFullBar * listed.damage;
-        return Weapon{listed.resourceName, handling, sound, reload, damage, powerUp, missile, card};
-    };
+std::vector<Weapon> fightersRows() {
     using enum Handling;
     // clang-format off
-    std::vector<Weapon> table{
-        next(Bow,     "shoot",         0.30f, kTwice,        kArrow,   {"weapon-bow", kBlueSky}),
-        next(Overarm, "shoot-axe",     0.35f, kDoubleDamage, kAxe,     {"weapon-axe", kGreenSky}),
-        next(Overarm, "shoot-knife",   0.25f, kTwice,        kKnife,   {"weapon-knife", kVioletSky}),
-        next(Racket,  "shoot-racket",  0.12f, kDoubleDamage, kBall,    kRacketCard),
-        next(Javelin, "shoot-spear",   0.15f, kDoubleDamage, kSpear,   {"weapon-spear", kBlueSky}),
-        next(Lob,     "shoot-grenade", 0.50f, kThrice,       kGrenade, {"weapon-grenade", kCoralSky}),
-        next(Flick,   "shoot-card",    0.25f, kThrice,       kCard,    {"weapon-card", kVioletSky}),
-        next(Overarm, "shoot-brick",   0.30f, kDoubleDamage, kBrick,   {"weapon-brick", kGreenSky}),
-        next(Overarm, "shoot-bottle",  0.20f, kDoubleDamage, kBottle,  {"weapon-bottle", kCoralSky}),
-        next(Overarm, "shoot-shovel",  0.40f, kDoubleDamage, kShovel,  {"weapon-shovel", kBlueSky}),
+    return {
+        {"Quiverling1",       Bow,     "shoot",         0.30f, kTwice,        kArrow,   {"weapon-bow", kBlueSky}},
+        {"StickmanAxe",       Overarm, "shoot-axe",     0.35f, kDoubleDamage, kAxe,     {"weapon-axe", kGreenSky}},
+        {"StickmanKnife",     Overarm, "shoot-knife",   0.25f, kTwice,        kKnife,   {"weapon-knife", kVioletSky}},
+        {"StickmanTenis",     Racket,  "shoot-racket",  0.12f, kDoubleDamage, kBall,    kRacketCard},
+        {"StickmanSpear",     Javelin, "shoot-spear",   0.15f, kDoubleDamage, kSpear,   {"weapon-spear", kBlueSky}},
+        {"StickmanGrenade",   Lob,     "shoot-grenade", 0.50f, kThrice,       kGrenade, {"weapon-grenade", kCoralSky}},
+        {"StickmanMagicCard", Flick,   "shoot-card",    0.25f, kThrice,       kCard,    {"weapon-card", kVioletSky}},
+        {"StickmanBrick",     Overarm, "shoot-brick",   0.30f, kDoubleDamage, kBrick,   {"weapon-brick", kGreenSky}},
+        {"StickmanBottle",    Overarm, "shoot-bottle",  0.20f, kDoubleDamage, kBottle,  {"weapon-bottle", kCoralSky}},
+        {"StickmanShovel",    Overarm, "shoot-shovel",  0.40f, kDoubleDamage, kShovel,  {"weapon-shovel", kBlueSky}},
     };
     // clang-format on
-    if (table.size() != catalogue.size()) throw std::logic_error(kNotOneRowEach);
-    return table;
+}
+
+using Listing = WeaponPref::WeaponProperty;
+
+/// What keeps the rows and the catalogue from going one to one, as "; " and a fault for each, or nothing.
+std::string mismatches(const std::vector<Weapon>& rows) {
+    const auto& catalogue = WeaponPref::weapons();
+    const auto listings = [&catalogue](const std::string& name) {
+        return std::ranges::count(catalogue, name, &Listing::resourceName);
+    };
+    std::string faults;
+    for (const Listing& listed : catalogue) {
+        const std::string& name = listed.resourceName;
+        if (listings(name) > 1) faults += fmt::format("; the catalogue lists {} more than once", name);
+        const auto rowsOfIt = std::ranges::count(rows, name, &Weapon::templateName);
+        if (rowsOfIt != 1) faults += fmt::format("; the catalogue's {} has {} rows", name, rowsOfIt);
+    }
+    for (const Weapon& row : rows) {
+        if (listings(row.templateName) == 0)
+            faults += fmt::format("; the row of {} names no weapon of the catalogue", row.templateName);
+    }
+    return faults;
 }
 
 }  // namespace
 
+std::vector<Weapon> inCatalogueOrder(std::vector<Weapon> rows) {
+    if (const std::string faults = mismatches(rows); !faults.empty())
+        throw std::logic_error("The fighters' weapon table and the weapon catalogue differ: " +
+                               faults.substr(2));
+    std::vector<Weapon> table;
+    table.reserve(rows.size());
+    for (const auto& listed : WeaponPref::weapons()) {
+        Weapon& row = *std::ranges::find(rows, listed.resourceName, &Weapon::templateName);
+        row.damage = kLeastDamage + kDamageOfFullBar * listed.damage;
+        table.push_back(std::move(row));
+    }
+    return table;
+}
+
 const std::vector<Weapon>& weapons() {
-    static const std::vector<Weapon> table = makeWeapons();
+    static const std::vector<Weapon> table = inCatalogueOrder(fightersRows());
     return table;
 }
 

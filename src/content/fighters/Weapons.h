@@ -18,12 +18,14 @@ enum class Handling { Bow, Overarm, Javelin, Flick, Lob, Racket };
 enum class Landing { Sticks, Bounces, Shatters, Explodes };
 
 /// The thing that flies. Its points are measured in its sprite, which points to +x.
+/// Its names are views, so that one left out is empty, never a null pointer.
 struct Missile {
-    const char* sprite = nullptr;
+    /// Left empty, it flies unseen, which ResourcesTest reports for the weapons of the catalogue.
+    std::string_view sprite;
     /// What the second side shoots, if that looks different.
-    const char* rivalSprite = nullptr;
+    std::string_view rivalSprite;
     /// Its powered-up look, if it has one of its own.
-    const char* superSprite = nullptr;
+    std::string_view superSprite;
     /// Where the hand holds it, what it turns about, and what goes in first.
     Vec2 grip;
     Vec2 center;
@@ -35,8 +37,8 @@ struct Missile {
     float stuckAngle = 0;
     Landing landing = Landing::Sticks;
     /// For one that shatters.
-    const char* shard = nullptr;
-    const char* breakSound = nullptr;
+    std::string_view shard;
+    std::string_view breakSound;
     /// Adds rules of its own to its finished template.
     void (*finish)(Node& missile) = nullptr;
 
@@ -54,26 +56,35 @@ struct PowerUp {
 struct CardLook {
     /// Must name a sprite that exists, as ResourcesTest checks; one left empty is no null pointer.
     std::string_view sprite;
-    /// Of the window in which it stands.
+    /// Of the window in which it stands: one of `content/kit/Skies.h`. Left out, it is white, which
+    /// ResourcesTest reports.
     Color sky;
     /// Adds what moves in that window, if anything does.
     void (*decorate)(Node& window) = nullptr;
 };
 
 struct Weapon {
-    /// Of the fighter template that carries it.
+    /// Of the fighter template that carries it. For a weapon of the catalogue, its `resourceName`, by which
+    /// its row in the fighters' table names it.
     std::string templateName;
     Handling handling = Handling::Overarm;
     const char* shotSound = "shoot";
     /// Seconds.
     float reload = 0.3f;
-    float damage = 0;
     PowerUp powerUp;
     Missile missile;
     CardLook card;
+    /// Of a plain missile. A weapon of the catalogue takes it from the catalogue's damage bar.
+    float damage = 0;
 };
 
-/// One row for each of the weapon catalogue, in its order; the first is the bow.
+/// The fighters' rows, put in the catalogue's order by the weapon that each names, with the catalogue's
+/// damage. Throws, naming them, where the rows and the catalogue do not go one to one: a weapon without its
+/// own row would be sold and fought with as another, or as nothing.
+std::vector<Weapon> inCatalogueOrder(std::vector<Weapon> rows);
+
+/// One row for each weapon of the catalogue, in its order, so that a catalogue index finds its row; the
+/// first is the bow. Made at the first call, which registering the fighters makes at start.
 const std::vector<Weapon>& weapons();
 
 }  // namespace figure

@@ -79,9 +79,9 @@ figure::Weapon specialWeapon(std::string name, figure::Handling handling, float 
     return {.templateName = std::move(name),
             .handling = handling,
             .shotSound = "shoot-axe",
-            .damage = damage,
             .powerUp = {.damageFactor = 2},
-            .missile = missile};
+            .missile = missile,
+            .damage = damage};
 }
 
 void chargeWeapon(Node& fighter, float chargeSeconds, Color glitter, AudioClip shotSound) {

@@ -12,22 +12,27 @@ std::string power(int factor, std::string_view typeID) {
     return fmt::format("x{} <color=#73d0de>{}</color>", factor, GameLanguage::getText(typeID));
 }
 
+/// Numbered by their place, which the store keeps for the equipped weapon: a new weapon goes at the end.
 std::vector<WeaponPref::WeaponProperty> builtInWeapons() {
     constexpr char kNumber[] = "ShopWeaponPropertyPowerTypeNumber";
     constexpr char kDamage[] = "ShopWeaponPropertyPowerTypeDamage";
     const auto text = GameLanguage::getText;
-    return {
-        {0, "Quiverling1", text("ShopWeaponArcherName"), 1000, 0.3f, "0.3s", power(2, kNumber)},
-        {1, "StickmanAxe", text("ShopWeaponAxeName"), 30000, 0.5f, "0.35s", power(2, kDamage)},
-        {2, "StickmanKnife", text("ShopWeaponKnifeName"), 20000, 0.5f, "0.25s", power(2, kNumber)},
-        {3, "StickmanTenis", text("ShopWeaponTenisName"), 6000, 0.2f, "0.12s", power(2, kDamage)},
-        {4, "StickmanSpear", text("ShopWeaponSpearName"), 12000, 0.3f, "0.15s", power(2, kDamage)},
-        {5, "StickmanGrenade", text("ShopWeaponGrenadeName"), 80000, 1.0f, "0.5s", power(3, kNumber)},
-        {6, "StickmanMagicCard", text("ShopWeaponMagicCardName"), 25000, 0.4f, "0.25s", power(3, kNumber)},
-        {7, "StickmanBrick", text("ShopWeaponBrickName"), 45000, 0.6f, "0.3s", power(2, kDamage)},
-        {8, "StickmanBottle", text("ShopWeaponBottleName"), 8000, 0.3f, "0.2s", power(2, kDamage)},
-        {9, "StickmanShovel", text("ShopWeaponShovelName"), 40000, 0.6f, "0.4s", power(2, kDamage)},
+    // An array, not a vector, so that a slip in a row is reported at that row.
+    const WeaponPref::WeaponProperty rows[]{
+        {"Quiverling1", text("ShopWeaponArcherName"), 1000, 0.3f, "0.3s", power(2, kNumber)},
+        {"StickmanAxe", text("ShopWeaponAxeName"), 30000, 0.5f, "0.35s", power(2, kDamage)},
+        {"StickmanKnife", text("ShopWeaponKnifeName"), 20000, 0.5f, "0.25s", power(2, kNumber)},
+        {"StickmanTenis", text("ShopWeaponTenisName"), 6000, 0.2f, "0.12s", power(2, kDamage)},
+        {"StickmanSpear", text("ShopWeaponSpearName"), 12000, 0.3f, "0.15s", power(2, kDamage)},
+        {"StickmanGrenade", text("ShopWeaponGrenadeName"), 80000, 1.0f, "0.5s", power(3, kNumber)},
+        {"StickmanMagicCard", text("ShopWeaponMagicCardName"), 25000, 0.4f, "0.25s", power(3, kNumber)},
+        {"StickmanBrick", text("ShopWeaponBrickName"), 45000, 0.6f, "0.3s", power(2, kDamage)},
+        {"StickmanBottle", text("ShopWeaponBottleName"), 8000, 0.3f, "0.2s", power(2, kDamage)},
+        {"StickmanShovel", text("ShopWeaponShovelName"), 40000, 0.6f, "0.4s", power(2, kDamage)},
     };
+    std::vector<WeaponPref::WeaponProperty> table(std::begin(rows), std::end(rows));
+    for (std::size_t place = 0; place < table.size(); ++place) table[place].index = static_cast<int>(place);
+    return table;
 }
 
 }  // namespace

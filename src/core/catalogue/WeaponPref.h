@@ -7,8 +7,7 @@
 class WeaponPref {
 public:
     struct WeaponProperty {
-        int index = 0;
-        /// The template of a fighter that carries it.
+        /// The template of a fighter that carries it, and the stem of the keys that store its ownership.
         std::string resourceName;
         std::string name;
         /// In coins.
@@ -18,6 +17,8 @@ public:
         /// For the shop: the time between shots, and in markup what a super arrow does to it.
         std::string delayDescribe;
         std::string superDamageDescribe;
+        /// Its place in the table, which `weapons()` fills in.
+        int index = 0;
 
         /// Whether the player owns it. The first weapon is always owned.
         bool isTakeOwn() const;
