@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/base/Parallel.h"
+#include "engine/base/Task.h"
 #include "engine/draw/SpriteSource.h"
 
 namespace {
@@ -210,7 +211,6 @@ void Atlas::makeInBackground(const SpriteKey& key) {
 void Atlas::startWaiting() {
     while (!waiting_.empty() && background_.size() < threads_) {
         const SpriteKey key = waiting_.front();
-        waiting_.pop_front();
         const float pixelsPerUnit = pixelsPerUnitFor(key);
         const int pageSide = pageSideFor(density_);
         auto make = [source = key.first, pixelsPerUnit, pageSide]() -> std::optional<Prepared> {
@@ -221,7 +221,9 @@ void Atlas::startWaiting() {
                                       // other.
             }
         };
-        background_.emplace(key, Background{pixelsPerUnit, std::async(std::launch::async, std::move(make))});
+        // Where no thread can be started it is made now, and taken in with those made in the background.
+        background_.emplace(key, Background{pixelsPerUnit, tasks::start(std::move(make))});
+        waiting_.pop_front();
     }
 }
 
