@@ -1,6 +1,7 @@
 #include "engine/draw/Atlas.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -269,9 +270,9 @@ const Picture& Atlas::glyph(Glyph glyph, GlyphSize size, bool filtered) {
     }
     if (behind_) return blank();
     ++glyphsMadeInFrame_;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = budgetClock().now();
     Picture& made = makeGlyph(glyph, size);
-    glyphTimeInFrame_ += std::chrono::steady_clock::now() - start;
+    glyphTimeInFrame_ += budgetClock().now() - start;
     return drawn(made);
 }
 
@@ -285,9 +286,8 @@ bool Atlas::hasGlyph(Glyph glyph, GlyphSize size) const {
     return glyphs_.contains(glyphKey(glyph, size));
 }
 
-void Atlas::makeWaitingGlyphs(std::chrono::steady_clock::time_point deadline) {
-    for (std::size_t left = waitingGlyphs_.size(); left > 0 && std::chrono::steady_clock::now() < deadline;
-         --left) {
+void Atlas::makeWaitingGlyphs(BudgetClock::TimePoint deadline) {
+    for (std::size_t left = waitingGlyphs_.size(); left > 0 && budgetClock().now() < deadline; --left) {
         const auto [glyph, size] = waitingGlyphs_.front();
         waitingGlyphs_.pop_front();
         const auto asked = waitingGlyphFrames_.find(glyphKey(glyph, size));
