@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
+#include "engine/draw/BudgetClock.h"
 #include "engine/draw/Fonts.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/SpriteLibrary.h"
@@ -37,6 +38,7 @@ struct Engine::Services {
     EngineSetup setup;
     GameTime time;
     WallClock wallClock{setup.virtualClockStart};
+    BudgetClock budgetClock{setup.drivenBudgets};
     RandomStreams random{setup.seed};
     Screen screen{setup.pixelSize};
     SpriteLibrary sprites{setup.assetFolder};

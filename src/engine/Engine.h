@@ -19,6 +19,9 @@ struct EngineSetup {
     Vec2 pixelSize{1280, 720};
     /// Off, nothing reaches the person at the machine: no sound, no vibration, no opened link.
     bool interactive = false;
+    /// On, the drawing layer's budgets follow a clock that stands still until a test moves it
+    /// (`budgetClock()`), rather than the steady clock.
+    bool drivenBudgets = false;
 };
 
 /// Owns the engine's services and runs them frame by frame. It knows no window: whoever owns it posts the

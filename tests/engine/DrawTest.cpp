@@ -325,7 +325,7 @@ TEST_F(DrawListTest, WhatSpringsInIsMadeAtItsOwnScaleBeforeItShowsAndDrawnFromTh
 }
 
 TEST_F(DrawListTest, ARehearsalOutOfTimeMakesOneGlyphOrMaskARoundAndTakesUpWhereItStopped) {
-    const auto past = std::chrono::steady_clock::now();
+    const auto past = budgetClock().now();
     // Each with an atlas of its own, in which nothing is made yet.
     const auto roundsFor = [&](const char* name, bool boxed) {
         Node& hidden = world().addNode(name).sized({300, 120});

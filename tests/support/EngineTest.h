@@ -11,8 +11,8 @@
 #include "support/Faults.h"
 #include "support/TemporaryFolder.h"
 
-/// An engine without content, on a new profile and a virtual clock. A fault that the test does not take with
-/// `takeFaults` fails it.
+/// An engine without content, on a new profile and a virtual clock, with the drawing layer's budgets on a
+/// clock that the test drives. A fault that the test does not take with `takeFaults` fails it.
 class EngineTest : public testing::Test {
 protected:
     static constexpr float kFrame = 1.f / 60;
@@ -29,7 +29,11 @@ protected:
     /// A new engine on the same profile.
     void restart() {
         engine.reset();
-        engine.emplace(EngineSetup{Engine::installedAssetFolder(), profile.path(), 1, kStart});
+        engine.emplace(EngineSetup{.assetFolder = Engine::installedAssetFolder(),
+                                   .profileFolder = profile.path(),
+                                   .seed = 1,
+                                   .virtualClockStart = kStart,
+                                   .drivenBudgets = true});
     }
 
     void frames(int count = 1) {

@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/Task.h"
+
 void forEachAtOnce(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& work) {
     std::atomic<std::size_t> next = 0;
     const auto takeTurns = [&] {
@@ -16,6 +18,7 @@ void forEachAtOnce(std::size_t count, unsigned threads, const std::function<void
     helping.reserve(helpers);
     for (std::size_t helper = 0; helper < helpers; ++helper) {
         try {
+            tasks::throwIfRefused();
             helping.emplace_back(takeTurns);
         } catch (const std::system_error&) {
             break;  // Fewer threads only take longer.

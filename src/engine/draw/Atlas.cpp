@@ -1,11 +1,13 @@
 #include "engine/draw/Atlas.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
 
 #include "engine/base/Parallel.h"
+#include "engine/base/Task.h"
 #include "engine/draw/SpriteSource.h"
 
 namespace {
@@ -210,7 +212,6 @@ void Atlas::makeInBackground(const SpriteKey& key) {
 void Atlas::startWaiting() {
     while (!waiting_.empty() && background_.size() < threads_) {
         const SpriteKey key = waiting_.front();
-        waiting_.pop_front();
         const float pixelsPerUnit = pixelsPerUnitFor(key);
         const int pageSide = pageSideFor(density_);
         auto make = [source = key.first, pixelsPerUnit, pageSide]() -> std::optional<Prepared> {
@@ -221,7 +222,9 @@ void Atlas::startWaiting() {
                                       // other.
             }
         };
-        background_.emplace(key, Background{pixelsPerUnit, std::async(std::launch::async, std::move(make))});
+        // Where no thread can be started it is made now, and taken in with those made in the background.
+        background_.emplace(key, Background{pixelsPerUnit, tasks::start(std::move(make))});
+        waiting_.pop_front();
     }
 }
 
@@ -267,9 +270,9 @@ const Picture& Atlas::glyph(Glyph glyph, GlyphSize size, bool filtered) {
     }
     if (behind_) return blank();
     ++glyphsMadeInFrame_;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = budgetClock().now();
     Picture& made = makeGlyph(glyph, size);
-    glyphTimeInFrame_ += std::chrono::steady_clock::now() - start;
+    glyphTimeInFrame_ += budgetClock().now() - start;
     return drawn(made);
 }
 
@@ -283,9 +286,8 @@ bool Atlas::hasGlyph(Glyph glyph, GlyphSize size) const {
     return glyphs_.contains(glyphKey(glyph, size));
 }
 
-void Atlas::makeWaitingGlyphs(std::chrono::steady_clock::time_point deadline) {
-    for (std::size_t left = waitingGlyphs_.size(); left > 0 && std::chrono::steady_clock::now() < deadline;
-         --left) {
+void Atlas::makeWaitingGlyphs(BudgetClock::TimePoint deadline) {
+    for (std::size_t left = waitingGlyphs_.size(); left > 0 && budgetClock().now() < deadline; --left) {
         const auto [glyph, size] = waitingGlyphs_.front();
         waitingGlyphs_.pop_front();
         const auto asked = waitingGlyphFrames_.find(glyphKey(glyph, size));

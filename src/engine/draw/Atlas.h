@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <deque>
 #include <future>
 #include <list>
@@ -13,6 +12,7 @@
 
 #include "engine/draw/AtlasPage.h"
 #include "engine/draw/BoxMask.h"
+#include "engine/draw/BudgetClock.h"
 #include "engine/draw/Cover.h"
 #include "engine/draw/Fonts.h"
 
@@ -77,7 +77,7 @@ public:
     const Picture& warmGlyph(Glyph glyph, GlyphSize size);
     bool hasGlyph(Glyph glyph, GlyphSize size) const;
     /// Makes glyphs that others stand in for in this frame, until the deadline.
-    void makeWaitingGlyphs(std::chrono::steady_clock::time_point deadline);
+    void makeWaitingGlyphs(BudgetClock::TimePoint deadline);
     /// Its `area` is in the mask's pixels, clear border included.
     const Picture& boxMask(const BoxMask& mask);
     bool hasBoxMask(const BoxMask& mask) const;
@@ -207,6 +207,6 @@ private:
     /// Glyphs drawn from another size in this frame.
     std::deque<Picture> standIns_;
     int glyphsMadeInFrame_ = 0;
-    std::chrono::steady_clock::duration glyphTimeInFrame_{};
+    BudgetClock::Duration glyphTimeInFrame_{};
     std::map<MaskKey, Picture> boxMasks_;
 };

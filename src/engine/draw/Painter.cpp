@@ -98,7 +98,7 @@ void cutToSweep(Mesh& mesh, const Sweep& sweep, float feather) {
 }  // namespace
 
 Painter::Painter(Atlas& atlas, DrawList& list, KeptPictures* kept)
-    : begun_(std::chrono::steady_clock::now()),
+    : begun_(budgetClock().now()),
       atlas_(atlas),
       list_(&list),
       kept_(kept),
@@ -137,7 +137,7 @@ void Painter::scene() {
     if (kept_) kept_->endFrame();
     if (waited) return;  // A frame that had to wait for pictures has no time to spare.
     const auto spareTimeEnds =
-        std::min(std::chrono::steady_clock::now() + kWarmUpPerFrame, begun_ + kMostPaintingWithWarmUp);
+        std::min(budgetClock().now() + kWarmUpPerFrame, begun_ + kMostPaintingWithWarmUp);
     atlas_.makeWaitingGlyphs(spareTimeEnds);
     if (warmUp && (!atlas_.hasRoomToWarm() || warmUp->advance(*this, spareTimeEnds)) && !atlas_.isWarming())
         atlas_.markSceneWarm();
@@ -181,8 +181,7 @@ bool Painter::rehearse(const Node& node, const Affine& moved, std::optional<Dead
 bool Painter::mayMakeInRehearsal() {
     // At least one a rehearsal, so that one begun late still gets on.
     Rehearsal& rehearsal = *rehearsal_;
-    rehearsal.cut |=
-        rehearsal.ends && rehearsal.madeOne && std::chrono::steady_clock::now() >= *rehearsal.ends;
+    rehearsal.cut |= rehearsal.ends && rehearsal.madeOne && budgetClock().now() >= *rehearsal.ends;
     if (rehearsal.cut) return false;
     rehearsal.madeOne = true;
     return true;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/draw/BoxMask.h"
+#include "engine/draw/BudgetClock.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Mesh.h"
 #include "engine/draw/Sprite.h"
@@ -71,7 +71,7 @@ public:
     /// in the time that the frame has to spare.
     void scene();
 
-    using Deadline = std::chrono::steady_clock::time_point;
+    using Deadline = BudgetClock::TimePoint;
 
     /// Paints the node's graphics, active or not, faint or not, where nobody sees them: the sprites that they
     /// would draw are then made in the background, and their glyphs and box masks at once. Past the deadline

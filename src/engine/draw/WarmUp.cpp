@@ -6,7 +6,7 @@
 
 bool WarmUp::advance(Painter& painter, Deadline deadline) {
     if (!std::exchange(listed_, true) && wholeScene) list(world().root());
-    while (std::chrono::steady_clock::now() < deadline) {
+    while (budgetClock().now() < deadline) {
         if (nextNode_ < nodes_.size()) {
             const Node* node = nodes_[nextNode_].get();
             if (!node || painter.rehearse(*node, deadline)) ++nextNode_;

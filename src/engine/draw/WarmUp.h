@@ -1,9 +1,9 @@
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <vector>
 
+#include "engine/draw/BudgetClock.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -17,7 +17,7 @@ class Painter;
 /// templates are built and their pictures made in the background before the scene first shows them.
 class WarmUp : public Component {
 public:
-    using Deadline = std::chrono::steady_clock::time_point;
+    using Deadline = BudgetClock::TimePoint;
 
     std::vector<std::string> templates;
     /// What the scene shows within its first frames, such as its fighters' costumes: rehearsed in its first
