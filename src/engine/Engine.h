@@ -17,8 +17,10 @@ struct EngineSetup {
     /// Unset, the date and time are the system's.
     std::optional<WallClock::LocalTime> virtualClockStart;
     Vec2 pixelSize{1280, 720};
-    /// Off, nothing reaches the person at the machine: no sound, no vibration, no opened link.
+    /// Off, nothing reaches the person at the machine: no vibration, no opened link.
     bool interactive = false;
+    /// Sounds go to the sound device (SDL_AUDIODRIVER may name its driver). Off, the game plays in silence.
+    bool audible = false;
 };
 
 /// Owns the engine's services and runs them frame by frame. It knows no window: whoever owns it posts the
