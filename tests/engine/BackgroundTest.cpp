@@ -1,17 +1,11 @@
-#include "engine/base/Task.h"
 #include "engine/draw/Atlas.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Painter.h"
 #include "support/EngineTest.h"
+#include "support/NoThreadsToStart.h"
 
 namespace {
-
-/// As on a system that has no thread left to give, while it lives.
-struct NoThreadsToStart {
-    NoThreadsToStart() { tasks::refuseThreads(true); }
-    ~NoThreadsToStart() { tasks::refuseThreads(false); }
-};
 
 class BackgroundTest : public EngineTest {
 protected:
