@@ -538,6 +538,67 @@ TEST_F(DrawListTest, AFingerprintTellsWhatIsPaintedNotWhereItLies) {
     EXPECT_NE(fingerprint({100.25f, 50}, kBlue, {}), here);
 }
 
+/// Frames of two quads on pages of their own, drifting a little from frame to frame, under an opaque quad
+/// over the whole window while it is there.
+class DrawListFramesTest : public testing::Test {
+protected:
+    static constexpr Vec2 kWindow{1000, 1000};
+
+    void paint(DrawList& into, bool covered, float drift) {
+        into.clear(kWindow);
+        into.add(quadOver(Rect::around({200 + drift, 200}, {50, 50})), &first, true, Sampling::Exact);
+        into.add(quadOver(Rect::around({600 + drift, 600}, {50, 50})), &second, true, Sampling::Exact);
+        if (covered) into.add(quadOver({{}, kWindow}), &first, false, Sampling::Exact);
+        into.leaveOutHidden();
+    }
+
+    AtlasPage first{64};
+    AtlasPage second{64};
+    DrawList list;
+};
+
+TEST_F(DrawListFramesTest, ABatchTakenForAFrameHoldsOnlyThatFramesTriangles) {
+    // Leftwards, so that the frames before lie beyond the last one's bounds.
+    constexpr float kDrift = -10;
+    constexpr int kCoveredFrames = 6;
+    for (int frame = 0; frame < kCoveredFrames; ++frame) paint(list, true, kDrift * frame);
+    paint(list, false, kDrift * kCoveredFrames);
+    DrawList alone;
+    paint(alone, false, kDrift * kCoveredFrames);
+
+    const std::span<const DrawList::Batch> batches = list.batches();
+    ASSERT_EQ(batches.size(), 2u);
+    for (const DrawList::Batch& batch : batches) {
+        EXPECT_EQ(batch.vertices.size(), 4u);
+        EXPECT_EQ(batch.indices.size(), 6u);
+    }
+    EXPECT_EQ(list.bounds(), alone.bounds()) << "nothing of the frames before lies around";
+    EXPECT_EQ(list.fingerprint(), alone.fingerprint());
+}
+
+TEST_F(DrawListFramesTest, WhatAFrameKeepsForItsMemoryFollowsWhatTheRecentFramesUse) {
+    // A frame of a batch of many quads and of many batches of a quad, each on the other page from the one
+    // before, which it overlaps, all cut by an opaque quad.
+    constexpr int kMany = 1000;
+    list.clear(kWindow);
+    const Rect under{{100, 100}, {300, 300}};
+    for (int i = 0; i < kMany; ++i) list.add(quadOver(under), &second, true, Sampling::Exact);
+    for (int i = 0; i < kMany; ++i)
+        list.add(quadOver(under), i % 2 ? &second : &first, true, Sampling::Exact);
+    list.add(quadOver({{100, 100}, {200, 300}}), &first, false, Sampling::Exact);
+    list.leaveOutHidden();
+    const std::size_t afterHugeFrame = list.keptBytes();
+
+    DrawList smallOnly;
+    for (std::size_t frame = 0; frame < 2 * DrawList::kFramesRemembered; ++frame) {
+        paint(list, true, 0);
+        paint(smallOnly, true, 0);
+    }
+    EXPECT_GT(afterHugeFrame, 100 * smallOnly.keptBytes());
+    EXPECT_LE(list.keptBytes(), smallOnly.keptBytes())
+        << "no more than a list that painted only the small frames";
+}
+
 /// Draws over a white screen, at two pixels a unit.
 class PixelTest : public EngineTest {
 protected:

@@ -16,6 +16,20 @@ constexpr float kBlock = 4;
 constexpr float kThinnestCut = 16;
 /// Cutting a quad stops at this many pieces.
 constexpr std::size_t kMostPieces = 24;
+/// A vector that grows doubles its room, so room for up to twice what it held is no waste worth letting go
+/// of: the frames after would only grow it back.
+constexpr std::size_t kRoomToSpare = 2;
+
+/// Keeps room for `most`, and the first `most` elements, where it has more than `kRoomToSpare` times that.
+template <class T>
+void shrinkTo(std::vector<T>& kept, std::size_t most) {
+    if (kept.capacity() <= kRoomToSpare * most) return;
+    std::vector<T> shrunk;
+    shrunk.reserve(most);
+    const auto end = kept.begin() + static_cast<std::ptrdiff_t>(std::min(kept.size(), most));
+    std::move(kept.begin(), end, std::back_inserter(shrunk));
+    kept.swap(shrunk);
+}
 
 /// The pixels that would no longer be read texel for texel.
 float filteredByJoining(const DrawList::Batch& batch, Sampling sampling, float area) {
@@ -114,15 +128,58 @@ void DrawList::Footprint::add(const Footprint& other) {
 }
 
 void DrawList::clear(Vec2 windowPixels) {
-    for (std::size_t i = 0; i < count_; ++i) {
-        batches_[i].vertices.clear();
-        batches_[i].indices.clear();
+    // Also the batches that were left out, past `count_`.
+    forgetFrame();
+    if (++framesSinceLettingGo_ == kFramesRemembered) {
+        letGoOfUnused();
+        framesSinceLettingGo_ = 0;
     }
     count_ = 0;
-    parts_.clear();
-    hiders_.clear();
     cellsPerPixel_ = {kCells / std::max(windowPixels.x, 1.f), kCells / std::max(windowPixels.y, 1.f)};
     window_ = {{}, windowPixels};
+}
+
+template <class List, class Visit>
+void DrawList::forEachKept(List& list, Visit visit) {
+    for (std::size_t slot = 0; slot < list.batches_.size(); ++slot) {
+        visit(list.batches_[slot].vertices, list.most_.ofSlots[2 * slot]);
+        visit(list.batches_[slot].indices, list.most_.ofSlots[2 * slot + 1]);
+    }
+    auto& most = list.most_.ofScratch;
+    visit(list.parts_, most[0]);
+    visit(list.hiders_, most[1]);
+    visit(list.spareVertices_, most[2]);
+    visit(list.spareIndices_, most[3]);
+    visit(list.pieces_, most[4]);
+    visit(list.nextPieces_, most[5]);
+}
+
+void DrawList::forgetFrame() {
+    forEachKept(*this, [](auto& kept, std::size_t& most) {
+        most = std::max(most, kept.size());
+        kept.clear();
+    });
+}
+
+void DrawList::letGoOfUnused() {
+    // A slot that was taken held a triangle.
+    std::size_t taken = batches_.size();
+    while (taken > 0 && most_.ofSlots[2 * taken - 1] == 0) --taken;
+    batches_.resize(taken);
+    most_.ofSlots.resize(2 * taken);
+    shrinkTo(batches_, taken);
+    shrinkTo(most_.ofSlots, 2 * taken);
+    forEachKept(*this, [](auto& kept, std::size_t& most) {
+        shrinkTo(kept, most);
+        most = 0;
+    });
+}
+
+std::size_t DrawList::keptBytes() const {
+    std::size_t bytes = batches_.capacity() * sizeof(Batch) + most_.ofSlots.capacity() * sizeof(std::size_t);
+    forEachKept(*this,
+                [&bytes](const auto& kept, std::size_t) { bytes += kept.capacity() * sizeof(kept[0]); });
+    return bytes;
 }
 
 void DrawList::add(const Mesh& mesh, AtlasPage* page, bool blended, Sampling sampling,
@@ -384,7 +441,10 @@ DrawList::Footprint DrawList::footprintOf(const Rect& meshBounds) const {
 }
 
 DrawList::Batch& DrawList::newBatch(AtlasPage* page, bool blended, Sampling sampling) {
-    if (count_ == batches_.size()) batches_.emplace_back();
+    if (count_ == batches_.size()) {
+        batches_.emplace_back();
+        most_.ofSlots.resize(2 * batches_.size());
+    }
     Batch& batch = batches_[count_++];
     batch.page = page;
     batch.blended = blended;

@@ -46,10 +46,14 @@ public:
         std::vector<int> indices;
     };
 
+    /// What it keeps from frame to frame for its memory follows what the frames of this many clears use.
+    static constexpr std::size_t kFramesRemembered = 300;
+
     /// In the order in which they are drawn.
     std::span<const Batch> batches() const { return {batches_.data(), count_}; }
 
-    /// Starts a frame for a window of that many pixels.
+    /// Starts a frame for a window of that many pixels, with nothing of the frames before in it. Every
+    /// `kFramesRemembered` frames, lets go of the room that the frames since did not need.
     void clear(Vec2 windowPixels);
     /// Joins the earliest batch of its page that draws alike and that it can be drawn with: later batches
     /// draw nothing where it lies. So pictures of one page that lie apart are drawn at once, whatever lies
@@ -59,7 +63,7 @@ public:
              std::span<const Rect> hides = {});
     /// Leaves out what later draws hide, and cuts the hidden parts out of upright quads. A software
     /// rasteriser pays for every pixel that it paints, also for those that are painted over. Once a frame,
-    /// when it is painted.
+    /// when it is painted, after its last `add`.
     void leaveOutHidden();
 
     /// Around every vertex. Empty when nothing is drawn.
@@ -72,6 +76,8 @@ public:
     /// Of everything that decides which pixels the list paints, and how: two lists with the same one paint
     /// the same.
     std::uint64_t fingerprint() const;
+    /// The bytes that it holds room for, drawn or kept.
+    std::size_t keptBytes() const;
 
 private:
     /// Where a draw's triangles lie in its batch.
@@ -109,6 +115,23 @@ private:
     /// Appends the pieces of the quad that the covers leave to be seen.
     void cutQuad(std::span<const Vertex> corners, std::span<const Rect> covers, Batch& batch);
 
+    /// The most that each vector kept for its memory held in a frame since room was last let go of.
+    struct Most {
+        /// Two to a slot of `batches_`, for its vertices and its indices.
+        std::vector<std::size_t> ofSlots;
+        std::array<std::size_t, 6> ofScratch{};
+    };
+
+    /// Calls `visit(vector, most)` for every vector that holds a frame's triangles or the work on them, with
+    /// the most that it held.
+    template <class List, class Visit>
+    static void forEachKept(List& list, Visit visit);
+    /// Notes what each vector held in the frame, and empties it.
+    void forgetFrame();
+    /// Lets go of the room that the frames since the last time did not need, and of the slots that none
+    /// of them took.
+    void letGoOfUnused();
+
     /// Batches beyond `count_` are kept for their memory.
     std::vector<Batch> batches_;
     std::size_t count_ = 0;
@@ -121,4 +144,6 @@ private:
     std::vector<int> spareIndices_;
     std::vector<Rect> pieces_;
     std::vector<Rect> nextPieces_;
+    Most most_;
+    std::size_t framesSinceLettingGo_ = 0;
 };
