@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kRoundSeconds = 120;
 /// Caches that fill as things are first seen, such as the clips' bindings, stay below this. The decoded clips
-/// have a bound of their own, and are counted apart.
+/// and the room that the frame's batches keep have bounds of their own, and are counted apart.
 constexpr std::size_t kHeapSlack = 2 << 20;
 
 /// tools/soak asks for longer runs and other seeds.
@@ -66,14 +66,16 @@ protected:
     }
 };
 
-/// The heap, apart from the caches that have bounds of their own.
+/// The heap, and in it what has a bound of its own: the decoded clips (`Mixer::kDecodedBudget`) and the room
+/// that the frame's batches keep (what the frames of the last few seconds used).
 struct Heap {
-    static Heap now() { return {heapInUse(), audio().decodedBytes()}; }
+    static Heap now(const Playtest& game) { return {heapInUse(), audio().decodedBytes(), game.batchBytes()}; }
 
-    std::size_t rest() const { return total - decodedClips; }
+    std::size_t rest() const { return total - decodedClips - batches; }
 
     std::size_t total;
     std::size_t decodedClips;
+    std::size_t batches;
 };
 
 TEST_P(MonkeyTest, BreaksNothingAndIsNeverTrapped) {
@@ -81,7 +83,7 @@ TEST_P(MonkeyTest, BreaksNothingAndIsNeverTrapped) {
         fromEnvironment("QUIVERLING_MONKEY_MINUTES", 10) * 60 / static_cast<int>(kRoundSeconds);
     Monkey monkey(*game, options.seed);
     Heap settled{};
-    std::size_t mostDecoded = 0;
+    Heap most{};
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
         if (GetParam() == Purse::Rich) {
             game->giveCoins(200'000);
@@ -96,19 +98,22 @@ TEST_P(MonkeyTest, BreaksNothingAndIsNeverTrapped) {
 
         expectNothingLeftBehind();
         wallClock().shift(std::chrono::hours(7));
-        mostDecoded = std::max(mostDecoded, audio().decodedBytes());
-        if (round == rounds / 4) settled = Heap::now();
+        const Heap now = Heap::now(*game);
+        most = {std::max(most.total, now.total), std::max(most.decodedClips, now.decodedClips),
+                std::max(most.batches, now.batches)};
+        if (round == rounds / 4) settled = now;
     }
-    const Heap end = Heap::now();
+    const Heap end = Heap::now(*game);
     debugLog(
-        "Heap: {} kB after a quarter of the run, {} kB at its end; of these, decoded clips {} and {} kB "
-        "(at most {} kB at a round's end)",
-        settled.total >> 10, end.total >> 10, settled.decodedClips >> 10, end.decodedClips >> 10,
-        mostDecoded >> 10);
+        "Heap: {} kB after a quarter of the run, {} kB at its end, at most {} kB at a round's end. Of "
+        "these, decoded clips {}, {}, at most {} kB; the batches' room {}, {}, at most {} kB",
+        settled.total >> 10, end.total >> 10, most.total >> 10, settled.decodedClips >> 10,
+        end.decodedClips >> 10, most.decodedClips >> 10, settled.batches >> 10, end.batches >> 10,
+        most.batches >> 10);
     if (!HasFailure()) {
         EXPECT_LT(end.rest(), settled.rest() + kHeapSlack);
-        // Only the music plays between rounds.
-        EXPECT_LE(mostDecoded, Mixer::kDecodedBudget);
+        // Between rounds only the music plays, which the budget has room for.
+        EXPECT_LE(most.decodedClips, Mixer::kDecodedBudget);
     }
 }
 

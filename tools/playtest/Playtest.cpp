@@ -77,6 +77,10 @@ void Playtest::giveDiamonds(int amount) {
     DiamondController::UpdateUIAll();
 }
 
+std::size_t Playtest::batchBytes() const {
+    return window_ ? window_->batchBytes() : 0;
+}
+
 void Playtest::shot(const std::filesystem::path& file) {
     window().draw();
     window_->saveScreenshot(file);

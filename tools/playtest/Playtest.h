@@ -81,6 +81,9 @@ public:
     void giveCoins(std::int64_t amount);
     void giveDiamonds(int amount);
 
+    /// The bytes that the frame's batches hold room for, drawn or kept. None before a frame is painted.
+    std::size_t batchBytes() const;
+
     /// Draws the present frame into a PNG file.
     void shot(const std::filesystem::path& file);
 
