@@ -47,11 +47,10 @@ struct Mixer::Sound {
           chunk{.abuf = bytes.data(), .alen = static_cast<Uint32>(bytes.size()), .volume = MIX_MAX_VOLUME} {}
     Sound(const Sound&) = delete;
 
-    /// Silent, and a fault, when the clip cannot be decoded: a clip that breaks the game is no worse than a
-    /// missing one.
-    static std::shared_ptr<Sound> decode(const ClipFile& clip, Decoder decode) {
+    /// Silent, and a fault, when the clip cannot be decoded, as a missing clip is: out of memory, say.
+    static std::shared_ptr<Sound> decode(const ClipFile& clip, Decoder decoder) {
         try {
-            auto sound = std::make_shared<Sound>(decode(clip));
+            auto sound = std::make_shared<Sound>(decoder(clip));
             if (sound->bytes.empty()) reportFault("The sound \"{}\" gives no sound", clip.name);
             return sound;
         } catch (const std::exception& error) {
