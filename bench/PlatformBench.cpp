@@ -32,9 +32,8 @@ void firstPlay(benchmark::State& state, const char* clip) {
     for (auto _ : state) {
         state.PauseTiming();
         engine.reset();
-        engine.emplace(EngineSetup{.assetFolder = Engine::installedAssetFolder(),
-                                   .profileFolder = profile.path(),
-                                   .interactive = true});
+        engine.emplace(EngineSetup{
+            .assetFolder = Engine::installedAssetFolder(), .profileFolder = profile.path(), .audible = true});
         state.ResumeTiming();
         audio().play(clip);
     }

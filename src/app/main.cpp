@@ -13,7 +13,7 @@ namespace {
 void play(const Settings& settings) {
     // Opened before the game wakes its sound and services, so that a missing display is all we say.
     const Display display;
-    Game game(settings, {.seed = std::random_device()(), .interactive = true});
+    Game game(settings, {.seed = std::random_device()(), .interactive = true, .audible = true});
     Window window({.size = settings.windowSize, .fullscreen = settings.fullscreen});
     FramePacer pacer;
     while (!world().isQuitRequested()) {

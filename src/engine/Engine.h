@@ -17,8 +17,10 @@ struct EngineSetup {
     /// Unset, the date and time are the system's.
     std::optional<WallClock::LocalTime> virtualClockStart;
     Vec2 pixelSize{1280, 720};
-    /// Off, nothing reaches the person at the machine: no sound, no vibration, no opened link.
+    /// Off, nothing reaches the person at the machine: no vibration, no opened link.
     bool interactive = false;
+    /// Sounds go to the sound device (SDL_AUDIODRIVER may name its driver). Off, the game plays in silence.
+    bool audible = false;
     /// On, the drawing layer's budgets follow a clock that stands still until a test moves it
     /// (`budgetClock()`), rather than the steady clock.
     bool drivenBudgets = false;

@@ -19,9 +19,8 @@ protected:
     void restartWithDriver(const char* driver) {
         setenv("SDL_AUDIODRIVER", driver, 1);
         engine.reset();
-        engine.emplace(EngineSetup{.assetFolder = Engine::installedAssetFolder(),
-                                   .profileFolder = profile.path(),
-                                   .interactive = true});
+        engine.emplace(EngineSetup{
+            .assetFolder = Engine::installedAssetFolder(), .profileFolder = profile.path(), .audible = true});
     }
 };
 

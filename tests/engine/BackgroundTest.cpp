@@ -1,4 +1,3 @@
-#include "engine/base/Task.h"
 #include "engine/draw/Atlas.h"
 #include "engine/draw/BudgetClock.h"
 #include "engine/draw/DrawList.h"
@@ -8,6 +7,7 @@
 #include "engine/draw/Text.h"
 #include "engine/draw/WarmUp.h"
 #include "support/EngineTest.h"
+#include "support/NoThreadsToStart.h"
 
 namespace {
 
@@ -23,12 +23,6 @@ public:
         budgetClock().advance(takes);
         ++painted;
     }
-};
-
-/// As on a system that has no thread left to give, while it lives.
-struct NoThreadsToStart {
-    NoThreadsToStart() { tasks::refuseThreads(true); }
-    ~NoThreadsToStart() { tasks::refuseThreads(false); }
 };
 
 class BackgroundTest : public EngineTest {

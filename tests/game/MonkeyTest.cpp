@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include "engine/audio/Mixer.h"
+#include "engine/draw/Screen.h"
 #include "engine/physics/Physics.h"
 #include "support/GameTest.h"
 #include "support/Monkey.h"
@@ -13,7 +15,8 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace {
 
 constexpr float kRoundSeconds = 120;
-/// Caches that fill as things are first seen, such as the clips' bindings, stay below this.
+/// Caches that fill as things are first seen, such as the clips' bindings, stay below this. The decoded clips
+/// and the room that the frame's batches keep have bounds of their own, and are counted apart.
 constexpr std::size_t kHeapSlack = 2 << 20;
 
 /// tools/soak asks for longer runs and other seeds.
@@ -40,6 +43,13 @@ class MonkeyTest : public GameTest, public testing::WithParamInterface<Purse> {
 protected:
     MonkeyTest() {
         options.seed = fromEnvironment("QUIVERLING_MONKEY_SEED", 1);
+        // Painting every frame makes a run some ten times slower, so only the soak asks for it: at the size
+        // that is always seen, which the software renderer paints in half the time of 1280 x 720.
+        if (fromEnvironment("QUIVERLING_MONKEY_PAINTED", 0)) {
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            options.painted = options.audible = true;
+            settings.windowSize = Screen::kDesignSize;
+        }
         restart();
         for (const std::string& name : resources().templateNames()) resources().loadTemplate(name);
     }
@@ -56,11 +66,24 @@ protected:
     }
 };
 
+/// The heap, and in it what has a bound of its own: the decoded clips (`Mixer::kDecodedBudget`) and the room
+/// that the frame's batches keep (what the frames of the last few seconds used).
+struct Heap {
+    static Heap now(const Playtest& game) { return {heapInUse(), audio().decodedBytes(), game.batchBytes()}; }
+
+    std::size_t rest() const { return total - decodedClips - batches; }
+
+    std::size_t total;
+    std::size_t decodedClips;
+    std::size_t batches;
+};
+
 TEST_P(MonkeyTest, BreaksNothingAndIsNeverTrapped) {
     const int rounds =
         fromEnvironment("QUIVERLING_MONKEY_MINUTES", 10) * 60 / static_cast<int>(kRoundSeconds);
     Monkey monkey(*game, options.seed);
-    std::size_t settledHeap = 0;
+    Heap settled{};
+    Heap most{};
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
         if (GetParam() == Purse::Rich) {
             game->giveCoins(200'000);
@@ -75,12 +98,22 @@ TEST_P(MonkeyTest, BreaksNothingAndIsNeverTrapped) {
 
         expectNothingLeftBehind();
         wallClock().shift(std::chrono::hours(7));
-        if (round == rounds / 4) settledHeap = heapInUse();
+        const Heap now = Heap::now(*game);
+        most = {std::max(most.total, now.total), std::max(most.decodedClips, now.decodedClips),
+                std::max(most.batches, now.batches)};
+        if (round == rounds / 4) settled = now;
     }
-    debugLog("Heap: {} kB after a quarter of the run, {} kB at its end", settledHeap >> 10,
-             heapInUse() >> 10);
+    const Heap end = Heap::now(*game);
+    debugLog(
+        "Heap: {} kB after a quarter of the run, {} kB at its end, at most {} kB at a round's end. Of "
+        "these, decoded clips {}, {}, at most {} kB; the batches' room {}, {}, at most {} kB",
+        settled.total >> 10, end.total >> 10, most.total >> 10, settled.decodedClips >> 10,
+        end.decodedClips >> 10, most.decodedClips >> 10, settled.batches >> 10, end.batches >> 10,
+        most.batches >> 10);
     if (!HasFailure()) {
-        EXPECT_LT(heapInUse(), settledHeap + kHeapSlack);
+        EXPECT_LT(end.rest(), settled.rest() + kHeapSlack);
+        // Between rounds only the music plays, which the budget has room for.
+        EXPECT_LE(most.decodedClips, Mixer::kDecodedBudget);
     }
 }
 

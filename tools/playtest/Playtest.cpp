@@ -19,7 +19,7 @@ WallClock::LocalTime resumeClock(const std::filesystem::path& clockFile, WallClo
 }
 
 EngineSetup setupFor(const PlaytestOptions& options, const std::filesystem::path& clockFile) {
-    EngineSetup setup{.seed = options.seed};
+    EngineSetup setup{.seed = options.seed, .audible = options.audible};
     if (!options.realtime) setup.virtualClockStart = resumeClock(clockFile, options.clockStart);
     return setup;
 }
@@ -29,6 +29,7 @@ EngineSetup setupFor(const PlaytestOptions& options, const std::filesystem::path
 Playtest::Playtest(const Settings& settings, const PlaytestOptions& options)
     : windowSize_(settings.windowSize),
       clockFile_(settings.profile / "playtest-clock"),
+      painted_(options.painted),
       game_(settings, setupFor(options, clockFile_)) {
     if (options.realtime) pacer_.emplace();
     frame();
@@ -39,7 +40,11 @@ Playtest::~Playtest() {
 }
 
 void Playtest::frame() {
-    game_.runFrame(pacer_ ? pacer_->awaitNextFrame(kFramesPerSecond) : 1.f / kFramesPerSecond);
+    const float seconds = pacer_ ? pacer_->awaitNextFrame(kFramesPerSecond) : 1.f / kFramesPerSecond;
+    if (!painted_) return game_.runFrame(seconds);
+    Window& painter = window();
+    game_.runFrame(seconds, [&] { painter.draw(); });
+    painter.present();
 }
 
 void Playtest::wait(float duration) {
@@ -72,10 +77,18 @@ void Playtest::giveDiamonds(int amount) {
     DiamondController::UpdateUIAll();
 }
 
+std::size_t Playtest::batchBytes() const {
+    return window_ ? window_->batchBytes() : 0;
+}
+
 void Playtest::shot(const std::filesystem::path& file) {
-    if (!window_) window_ = std::make_unique<Window>(WindowSetup{.size = windowSize_, .offscreen = true});
-    window_->draw();
+    window().draw();
     window_->saveScreenshot(file);
+}
+
+Window& Playtest::window() {
+    if (!window_) window_ = std::make_unique<Window>(WindowSetup{.size = windowSize_, .offscreen = true});
+    return *window_;
 }
 
 void Playtest::send(InputEvent event) {

@@ -18,10 +18,17 @@ struct PlaytestOptions {
     bool realtime = false;
     /// Where the virtual clock starts, unless an earlier run on the same profile has passed that moment.
     WallClock::LocalTime clockStart = WallClock::systemNow();
+    /// Every frame is painted, into a window that shows nothing, as the game paints it. Otherwise a frame is
+    /// painted only for `shot`.
+    bool painted = false;
+    /// Sounds go to the sound device that SDL_AUDIODRIVER names (`dummy` hears them without a speaker).
+    /// Otherwise the game is silent.
+    bool audible = false;
 };
 
-/// The real game, with the same content, wiring and input path, but played by a script and drawn only on
-/// request. Places and sizes are world units. An operation that cannot be done throws.
+/// The real game, with the same content, wiring and input path, but played by a script and, unless asked
+/// to paint every frame, drawn only on request. Places and sizes are world units. An operation that cannot be
+/// done throws.
 class Playtest {
 public:
     static constexpr int kFramesPerSecond = 60;
@@ -74,14 +81,19 @@ public:
     void giveCoins(std::int64_t amount);
     void giveDiamonds(int amount);
 
+    /// The bytes that the frame's batches hold room for, drawn or kept. None before a frame is painted.
+    std::size_t batchBytes() const;
+
     /// Draws the present frame into a PNG file.
     void shot(const std::filesystem::path& file);
 
 private:
     void send(InputEvent event);
+    Window& window();
 
     Vec2 windowSize_;
     std::filesystem::path clockFile_;
+    bool painted_;
     std::optional<FramePacer> pacer_;
     Game game_;
     std::unique_ptr<Window> window_;

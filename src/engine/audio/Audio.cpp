@@ -52,6 +52,10 @@ void Audio::stop(VoiceId voice) {
     if (mixer_ && voice != 0) mixer_->stop(voice);
 }
 
+std::size_t Audio::decodedBytes() const {
+    return mixer_ ? mixer_->decodedBytes() : 0;
+}
+
 void Audio::advance(float realSeconds) {
     if (paused_) return;
     for (Voice& voice : voices_) voice.secondsLeft -= realSeconds;

@@ -38,6 +38,10 @@ public:
     void setVoiceVolume(VoiceId voice, float volume);
     void stop(VoiceId voice);
 
+    /// The bytes of the decoded clips that the sound device keeps, which `Mixer::kDecodedBudget` bounds. None
+    /// when the game is silent.
+    std::size_t decodedBytes() const;
+
     /// Once a frame.
     void advance(float realSeconds);
 

@@ -6,8 +6,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "engine/audio/ClipFile.h"
 #include "engine/base/Log.h"
+#include "engine/base/Task.h"
 
 namespace {
 
@@ -23,6 +23,7 @@ int mixerVolume(float volume) {
 }
 
 std::vector<Uint8> toDeviceFormat(const ClipFile::Samples& samples) {
+    if (samples.values.empty() || samples.channels <= 0 || samples.rate <= 0) return {};
     const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
         SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(samples.channels), samples.rate, AUDIO_S16SYS,
                            kStereo, kRate),
@@ -41,19 +42,34 @@ std::vector<Uint8> toDeviceFormat(const ClipFile::Samples& samples) {
 /// Decoded by us, because SDL_mixer's own loader holds the device's lock throughout, which would stall both
 /// the sounds that play and the frame.
 struct Mixer::Sound {
-    explicit Sound(const ClipFile& clip)
-        : bytes(toDeviceFormat(clip.decode())),
+    explicit Sound(const ClipFile::Samples& samples)
+        : bytes(toDeviceFormat(samples)),
           chunk{.abuf = bytes.data(), .alen = static_cast<Uint32>(bytes.size()), .volume = MIX_MAX_VOLUME} {}
+    Sound(const Sound&) = delete;
+
+    /// Silent, and a fault, when the clip cannot be decoded, as a missing clip is: out of memory, say.
+    static std::shared_ptr<Sound> decode(const ClipFile& clip, Decoder decoder) {
+        try {
+            auto sound = std::make_shared<Sound>(decoder(clip));
+            if (sound->bytes.empty()) reportFault("The sound \"{}\" gives no sound", clip.name);
+            return sound;
+        } catch (const std::exception& error) {
+            reportFault("The sound \"{}\" cannot be decoded: {}", clip.name, error.what());
+            return std::make_shared<Sound>(ClipFile::Samples{});
+        }
+    }
+
+    std::size_t size() const { return sizeof(Sound) + bytes.capacity(); }
 
     std::vector<Uint8> bytes;
     Mix_Chunk chunk;
 };
 
-std::unique_ptr<Mixer> Mixer::open() {
+std::unique_ptr<Mixer> Mixer::open(Decoder decode) {
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (hasDriver && Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0) {
         Mix_AllocateChannels(kChannelCount);
-        return std::unique_ptr<Mixer>(new Mixer);
+        return std::unique_ptr<Mixer>(new Mixer(decode));
     }
     debugLog("No sound device, so the game is silent: {}", SDL_GetError());
     if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -67,7 +83,7 @@ Mixer::~Mixer() {
 
 void Mixer::play(VoiceId voice, const ClipFile& clip, float volume, bool loop) {
     const int index = takeChannel();
-    channels_[index] = {voice, loop, decodingOf(clip)};
+    channels_[index] = {voice, loop, &clip, decodingOf(clip)};
     Mix_Volume(index, mixerVolume(volume));
     startWaiting();
 }
@@ -93,22 +109,42 @@ void Mixer::setPaused(bool paused) {
 }
 
 void Mixer::startWaiting() {
-    if (paused_) return;
-    for (int index = 0; index < kChannelCount; ++index) {
-        auto& [voice, loops, awaited] = channels_[index];
-        if (!awaited.valid() || awaited.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
-            continue;
-        }
-        Mix_PlayChannel(index, &awaited.get()->chunk, loops ? kForEver : 0);
-        awaited = {};
+    countDecoded();
+    if (!paused_) {
+        for (int index = 0; index < kChannelCount; ++index) startIfDecoded(index);
     }
+    keepToBudget();
+}
+
+void Mixer::startIfDecoded(int index) {
+    auto& [voice, loops, clip, awaited] = channels_[index];
+    if (!awaited.valid() || awaited.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
+    Mix_Chunk& chunk = awaited.get()->chunk;
+    if (chunk.alen > 0) Mix_PlayChannel(index, &chunk, loops ? kForEver : 0);
+    awaited = {};
+}
+
+bool Mixer::isDecoding() const {
+    return std::ranges::any_of(sounds_, [](const auto& sound) { return !sound.second.bytes; });
+}
+
+bool Mixer::isHeard(VoiceId voice) const {
+    const auto index = channelOf(voice);
+    return index && !channels_[*index].awaited.valid() && Mix_Playing(*index);
+}
+
+ClipFile::Samples Mixer::readFile(const ClipFile& clip) {
+    return clip.decode();
 }
 
 const Mixer::Decoding& Mixer::decodingOf(const ClipFile& clip) {
-    Decoding& decoding = sounds_[&clip];
-    if (!decoding.valid())
-        decoding = std::async(std::launch::async, [&clip] { return std::make_shared<Sound>(clip); });
-    return decoding;
+    Decoded& decoded = sounds_[&clip];
+    decoded.lastPlayed = ++plays_;
+    if (!decoded.decoding.valid()) {
+        decoded.decoding =
+            tasks::start([&clip, decode = decode_] { return Sound::decode(clip, decode); }).share();
+    }
+    return decoded.decoding;
 }
 
 std::optional<int> Mixer::channelOf(VoiceId voice) const {
@@ -125,4 +161,46 @@ int Mixer::takeChannel() {
     const int weakest = static_cast<int>(std::ranges::min_element(channels_, {}, claim) - channels_.begin());
     Mix_HaltChannel(weakest);
     return weakest;
+}
+
+void Mixer::countDecoded() {
+    for (auto& [clip, decoded] : sounds_) {
+        if (decoded.bytes ||
+            decoded.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+            continue;
+        decoded.bytes = decoded.decoding.get()->size();
+        decodedBytes_ += *decoded.bytes;
+    }
+}
+
+void Mixer::keepToBudget() {
+    while (decodedBytes_ > kDecodedBudget) {
+        auto oldest = sounds_.end();
+        for (auto decoded = sounds_.begin(); decoded != sounds_.end(); ++decoded) {
+            if (!decoded->second.bytes || isNeeded(*decoded->first)) continue;
+            if (oldest == sounds_.end() || decoded->second.lastPlayed < oldest->second.lastPlayed)
+                oldest = decoded;
+        }
+        if (oldest == sounds_.end()) return;
+        forget(oldest);
+    }
+}
+
+bool Mixer::isNeeded(const ClipFile& clip) const {
+    for (int index = 0; index < kChannelCount; ++index) {
+        const Channel& channel = channels_[index];
+        if (channel.clip == &clip && (channel.awaited.valid() || Mix_Playing(index))) return true;
+    }
+    return false;
+}
+
+void Mixer::forget(std::map<const ClipFile*, Decoded>::iterator decoded) {
+    for (int index = 0; index < kChannelCount; ++index) {
+        if (channels_[index].clip != decoded->first) continue;
+        // It has ended, but halting waits for the device's thread to be done with it.
+        Mix_HaltChannel(index);
+        channels_[index].clip = nullptr;
+    }
+    decodedBytes_ -= *decoded->second.bytes;
+    sounds_.erase(decoded);
 }

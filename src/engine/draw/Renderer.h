@@ -22,6 +22,8 @@ public:
     void present();
     /// In the frame last painted.
     int drawCalls() const { return drawCalls_; }
+    /// The bytes that the frame's batches hold room for, drawn or kept.
+    std::size_t batchBytes() const { return list_.keptBytes(); }
     /// The scene as it was last drawn.
     Bitmap readPixels();
 

@@ -134,6 +134,10 @@ int Window::drawCalls() const {
     return parts_->renderer.drawCalls();
 }
 
+std::size_t Window::batchBytes() const {
+    return parts_->renderer.batchBytes();
+}
+
 Bitmap Window::screenshot() {
     return parts_->renderer.readPixels();
 }

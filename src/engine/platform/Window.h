@@ -34,6 +34,9 @@ public:
     /// Those of the last `draw`.
     int drawCalls() const;
 
+    /// The bytes that the frame's batches hold room for, drawn or kept.
+    std::size_t batchBytes() const;
+
     /// What the last `draw` painted.
     Bitmap screenshot();
     /// The same as a PNG. Throws `std::runtime_error` when it cannot be written.
