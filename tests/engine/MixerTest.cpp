@@ -2,6 +2,7 @@
 #include <map>
 #include <mutex>
 #include <ranges>
+#include <span>
 #include <thread>
 
 #include "engine/audio/Mixer.h"
@@ -74,7 +75,7 @@ TEST_F(MixerTest, TheDecodedClipsReachTheirBudgetAndStayWithinIt) {
 
     hear(music, true);
     std::size_t most = 0;
-    for (const std::string& clip : clips | std::views::drop(1)) {
+    for (const std::string& clip : std::span(clips).subspan(1)) {
         mixer->stop(hear(clip));
         // Often played, so never the least recently played.
         mixer->stop(hear("click"));

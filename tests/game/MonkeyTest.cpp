@@ -8,7 +8,7 @@
 #include "support/GameTest.h"
 #include "support/Monkey.h"
 
-#ifdef __SANITIZE_ADDRESS__
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
@@ -26,7 +26,7 @@ int fromEnvironment(const char* name, int fallback) {
 }
 
 std::size_t heapInUse() {
-#ifdef __SANITIZE_ADDRESS__
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     return __sanitizer_get_current_allocated_bytes();
 #else
     return mallinfo2().uordblks;
