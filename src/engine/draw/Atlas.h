@@ -53,7 +53,8 @@ public:
     /// A sprite is made at sizes this far apart, each drawn from the next larger one.
     static constexpr float kSizeStep = std::numbers::sqrt2_v<float>;
 
-    /// With one thread, each sprite is made when it is first asked for, also in the background.
+    /// At most that many sprites are made at once. With one thread, a scene's first frame makes each sprite
+    /// when it is first asked for, and after it the sprites are made in the background one at a time.
     explicit Atlas(unsigned threads = std::thread::hardware_concurrency());
 
     /// `scene` is the world's count of scene loads: when it changes, a new scene starts.
