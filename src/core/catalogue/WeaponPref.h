@@ -17,7 +17,7 @@ public:
         std::string_view resourceName;
         /// Of the text of its name.
         std::string_view nameID;
-        /// In coins, more than none and few enough for the six digits that its card's buy button shows.
+        /// In coins, from 1 to 999,999.
         int price;
         /// The fill of the shop's damage bar, 0 to 1.
         float damage;

@@ -48,6 +48,7 @@ bool endsItsRoot(const std::filesystem::path& file) {
     constexpr std::streamoff kTail = 64;
     std::ifstream stream(file, std::ios::binary | std::ios::ate);
     const std::streamoff size = stream.tellg();
+    if (size <= 0) return false;
     stream.seekg(std::max<std::streamoff>(0, size - kTail));
     std::string tail(static_cast<std::size_t>(std::min(size, kTail)), ' ');
     stream.read(tail.data(), static_cast<std::streamsize>(tail.size()));
