@@ -22,8 +22,7 @@ bool isSvg(const std::filesystem::path& file) {
     return file.extension() == ".svg";
 }
 
-std::string readRootTag(const std::filesystem::path& file) {
-    std::ifstream stream(file);
+std::string readRootTag(std::istream& stream) {
     for (std::string tag; std::getline(stream, tag, '>');) {
         if (tag.find("<svg") != std::string::npos) return tag;
     }
@@ -43,10 +42,11 @@ std::optional<std::array<float, Count>> numbersOf(const std::string& tag, const 
 
 /// Whether the text ends its root element, as a file that was cut off on its way does not. Only its tail is
 /// read.
-bool endsItsRoot(const std::filesystem::path& file) {
+bool endsItsRoot(std::istream& stream) {
     constexpr std::string_view kClosing = "</svg>";
     constexpr std::streamoff kTail = 64;
-    std::ifstream stream(file, std::ios::binary | std::ios::ate);
+    stream.clear();
+    stream.seekg(0, std::ios::end);
     const std::streamoff size = stream.tellg();
     if (size <= 0) return false;
     stream.seekg(std::max<std::streamoff>(0, size - kTail));
@@ -57,7 +57,8 @@ bool endsItsRoot(const std::filesystem::path& file) {
 }
 
 void readSvgHead(SpriteSource& source) {
-    const std::string tag = readRootTag(source.file);
+    std::ifstream stream(source.file, std::ios::binary);
+    const std::string tag = readRootTag(stream);
     if (const auto viewBox = numbersOf<4>(tag, "viewBox")) {
         const auto [x, y, width, height] = *viewBox;
         source.bounds = {{x, -y - height}, {x + width, -y}};
@@ -67,7 +68,7 @@ void readSvgHead(SpriteSource& source) {
         source.slice = {{left, bottom}, {right, top}};
     }
     if (const auto density = numbersOf<1>(tag, "data-density")) source.density = density->front();
-    if (!source.bounds.isEmpty() && !endsItsRoot(source.file))
+    if (!source.bounds.isEmpty() && !endsItsRoot(stream))
         reportFault("Cut-off sprite file {}: it does not end with </svg>", source.file.string());
 }
 
