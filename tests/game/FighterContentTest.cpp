@@ -72,14 +72,18 @@ protected:
 
 TEST_F(FighterContentTest, EveryWeaponKillsPlainAndSuperFacingBothWays) {
     for (const auto& listed : WeaponPref::weapons()) {
+        SCOPED_TRACE(listed.resourceName);
         const figure::Weapon& weapon = figure::weapons().at(listed.index);
-        const int factor = listed.superDamageDescribe[1] - '0';
-        EXPECT_FLOAT_EQ(weapon.reload, std::stof(listed.delayDescribe));
-        EXPECT_EQ(weapon.powerUp.missiles == 1,
-                  listed.superDamageDescribe.find("Damage") != std::string::npos);
+        const WeaponPref::Listing& listing = WeaponPref::kListings[listed.index];
+        const int factor = listing.powerFactor;
+        EXPECT_FLOAT_EQ(weapon.reload, std::stof(listed.delayDescribe)) << "its fighter's reload, its delay";
+        EXPECT_EQ(weapon.powerUp.missiles * weapon.powerUp.damageFactor, static_cast<float>(factor))
+            << "its fighter's super power, its catalogue's";
+        EXPECT_EQ(weapon.powerUp.missiles == 1, listing.powerType == WeaponPref::PowerType::Damage)
+            << "more missiles, or more damage";
 
         for (const auto& [side, super] : {std::pair(1.f, false), {-1.f, false}, {1.f, true}, {-1.f, true}}) {
-            SCOPED_TRACE(fmt::format("{}, side {}, super {}", listed.resourceName, side, super));
+            SCOPED_TRACE(fmt::format("side {}, super {}", side, super));
             auto [shooter, target] = duel(side, listed.index);
             for (int shots = 0; shots < 6 && target.isAlive(); ++shots) {
                 if (super) shooter.superArrow();

@@ -1,3 +1,5 @@
+#include <charconv>
+#include <map>
 #include <stdexcept>
 
 #include "content/fighters/Weapons.h"
@@ -61,6 +63,80 @@ TEST_F(WeaponTable, ARowThatDoesNotGoWithItsOwnWeaponStopsTheGameNamingBoth) {
                         ThrowsMessage<std::logic_error>(
                             AllOf(HasSubstr("The fighters' weapon table and the weapon catalogue differ"),
                                   HasSubstr(name))));
+        }
+    }
+}
+
+/// Seconds, from a delay written as "0.3s"; none when it is written otherwise.
+std::optional<float> secondsOf(std::string_view delay) {
+    float seconds = 0;
+    if (!delay.ends_with('s')) return std::nullopt;
+    const auto [end, fault] = std::from_chars(delay.data(), delay.data() + delay.size() - 1, seconds);
+    return fault == std::errc{} && end == delay.data() + delay.size() - 1 ? std::optional(seconds)
+                                                                          : std::nullopt;
+}
+
+TEST_F(WeaponTable, EveryWeaponsNumbersLieInTheirRange) {
+    using Listing = WeaponPref::Listing;
+    struct Range {
+        const char* what;
+        bool (*holds)(const Listing&, const figure::Weapon&);
+    };
+    // Wide enough for any weapon that plays well, and narrow enough to catch a slip of the decimal point.
+    const Range ranges[] = {
+        {"a price of 1 to 999,999 coins",
+         [](const Listing& listed, const figure::Weapon&) {
+             return listed.price >= 1 && listed.price <= 999'999;
+         }},
+        {"a damage bar of 0 to 1",
+         [](const Listing& listed, const figure::Weapon&) {
+             return listed.damage >= 0 && listed.damage <= 1;
+         }},
+        {"a delay of 0.05 s to 1 s, written as \"0.3s\"",
+         [](const Listing& listed, const figure::Weapon&) {
+             const auto seconds = secondsOf(listed.delayDescribe);
+             return seconds && *seconds >= 0.05f && *seconds <= 1;
+         }},
+        {"a super power of x2 or x3",
+         [](const Listing& listed, const figure::Weapon&) {
+             return listed.powerFactor == 2 || listed.powerFactor == 3;
+         }},
+        {"a missile with a thickness and a tip ahead of its centre",
+         [](const Listing&, const figure::Weapon& weapon) {
+             return weapon.missile.thickness > 0 && weapon.missile.size().x > 0;
+         }},
+        {"a missile that whirls forwards, or not at all",
+         [](const Listing&, const figure::Weapon& weapon) { return weapon.missile.whirl >= 0; }},
+    };
+    for (const Listing& listed : WeaponPref::kListings) {
+        const auto row =
+            std::ranges::find(figure::weapons(), listed.resourceName, &figure::Weapon::templateName);
+        ASSERT_NE(row, figure::weapons().end()) << listed.resourceName;
+        for (const auto& [what, holds] : ranges)
+            EXPECT_TRUE(holds(listed, *row)) << listed.resourceName << " needs " << what;
+    }
+}
+
+TEST_F(WeaponTable, NoTwoWeaponsShareANameOrAPicture) {
+    using Listed = WeaponPref::WeaponProperty;
+    struct Trait {
+        const char* what;
+        std::string (*of)(const Listed&, const figure::Weapon&);
+    };
+    const Trait traits[] = {
+        {"name", [](const Listed& listed, const figure::Weapon&) { return listed.name; }},
+        {"card picture",
+         [](const Listed&, const figure::Weapon& weapon) { return std::string(weapon.card.sprite); }},
+        {"picture of what it holds and throws",
+         [](const Listed&, const figure::Weapon& weapon) { return std::string(weapon.missile.sprite); }},
+    };
+    for (const auto& [what, of] : traits) {
+        std::map<std::string, std::string> firstWith;
+        for (const Listed& listed : WeaponPref::weapons()) {
+            const std::string trait = of(listed, figure::weapons().at(listed.index));
+            const auto [first, isFirst] = firstWith.emplace(trait, listed.resourceName);
+            EXPECT_TRUE(isFirst) << first->second << " and " << listed.resourceName << " share the " << what
+                                 << " \"" << trait << "\"";
         }
     }
 }

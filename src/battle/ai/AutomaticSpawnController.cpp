@@ -25,6 +25,9 @@ constexpr Armoury kArmouries[] = {
     {5, 0, false}, {10, 3, false}, {15, 4, false}, {20, 2, false}, {25, 1, false},
     {30, 6, true}, {35, 7, true},  {40, 5, true},  {45, 6, true},  {50, 5, true},
 };
+static_assert(WeaponPref::firstStrayWeapon(kArmouries, &Armoury::weapon) == -1,
+              "a row of kArmouries names a weapon past the end of the catalogue: the row (from 0) that the "
+              "comparison below reduces to");
 
 StickmanUpdater& holderOf(const Node& archer) {
     return *Ref(archer.findBelow<StickmanUpdater>(Search::IncludeInactive));

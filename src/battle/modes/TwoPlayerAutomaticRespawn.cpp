@@ -9,8 +9,12 @@
 
 namespace {
 
-/// Indices of the weapon catalogue. Its last two weapons are not used here.
+/// Indices of the weapon catalogue. The bottle, the shovel and whatever weapons come after them are not used
+/// here.
 constexpr int kWeaponOrder[] = {0, 4, 2, 1, 5, 3, 6, 7};
+static_assert(WeaponPref::firstStrayWeapon(kWeaponOrder) == -1,
+              "kWeaponOrder names a weapon past the end of the catalogue, at the place (from 0) that the "
+              "comparison below reduces to");
 
 // Seconds after a death.
 constexpr float kRespawnDelay = 2;

@@ -10,6 +10,7 @@
 #include "content/kit/Labels.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateAnimator.h"
+#include "engine/base/Log.h"
 #include "engine/effects/Trail.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -158,8 +159,19 @@ void addLanding(ArrowController& arrow, const Missile& missile) {
     }
 }
 
+/// One that shatters into nothing vanishes where it lands, and nothing else would say so.
+void checkShatters(const Weapon& weapon) {
+    const Missile& missile = weapon.missile;
+    if (missile.landing != Landing::Shatters) return;
+    if (missile.shard.empty())
+        reportFault("The missile of {} shatters, but names no shard picture", weapon.templateName);
+    if (missile.breakSound.empty())
+        reportFault("The missile of {} shatters, but names no sound", weapon.templateName);
+}
+
 void buildMissile(Node& root, const Weapon& weapon, bool super) {
     const Missile& missile = weapon.missile;
+    checkShatters(weapon);
     addPhysics(root, missile);
     addWake(root, missile, super);
     addMissilePicture(root.addChild("Shaft").addChild("Whirl").at(root.rect().center()), missile, super);

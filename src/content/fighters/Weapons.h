@@ -36,7 +36,8 @@ struct Missile {
     /// How it is turned against its path once it is stuck.
     float stuckAngle = 0;
     Landing landing = Landing::Sticks;
-    /// For one that shatters.
+    /// For one that shatters, which needs both: its template reports one left out, since without its shards
+    /// it would vanish where it lands.
     std::string_view shard;
     std::string_view breakSound;
     /// Adds rules of its own to its finished template.

@@ -8,30 +8,24 @@
 
 namespace {
 
-std::string power(int factor, std::string_view typeID) {
-    return fmt::format("x{} <color=#73d0de>{}</color>", factor, GameLanguage::getText(typeID));
+std::string power(const WeaponPref::Listing& listed) {
+    const char* typeID = listed.powerType == WeaponPref::PowerType::Number
+                             ? "ShopWeaponPropertyPowerTypeNumber"
+                             : "ShopWeaponPropertyPowerTypeDamage";
+    return fmt::format("x{} <color=#73d0de>{}</color>", listed.powerFactor, GameLanguage::getText(typeID));
 }
 
-/// Numbered by their place, which the store keeps for the equipped weapon: a new weapon goes at the end.
 std::vector<WeaponPref::WeaponProperty> builtInWeapons() {
-    constexpr char kNumber[] = "ShopWeaponPropertyPowerTypeNumber";
-    constexpr char kDamage[] = "ShopWeaponPropertyPowerTypeDamage";
-    const auto text = GameLanguage::getText;
-    // An array, not a vector, so that a slip in a row is reported at that row.
-    const WeaponPref::WeaponProperty rows[]{
-        {"Quiverling1", text("ShopWeaponArcherName"), 1000, 0.3f, "0.3s", power(2, kNumber)},
-        {"StickmanAxe", text("ShopWeaponAxeName"), 30000, 0.5f, "0.35s", power(2, kDamage)},
-        {"StickmanKnife", text("ShopWeaponKnifeName"), 20000, 0.5f, "0.25s", power(2, kNumber)},
-        {"StickmanTenis", text("ShopWeaponTenisName"), 6000, 0.2f, "0.12s", power(2, kDamage)},
-        {"StickmanSpear", text("ShopWeaponSpearName"), 12000, 0.3f, "0.15s", power(2, kDamage)},
-        {"StickmanGrenade", text("ShopWeaponGrenadeName"), 80000, 1.0f, "0.5s", power(3, kNumber)},
-        {"StickmanMagicCard", text("ShopWeaponMagicCardName"), 25000, 0.4f, "0.25s", power(3, kNumber)},
-        {"StickmanBrick", text("ShopWeaponBrickName"), 45000, 0.6f, "0.3s", power(2, kDamage)},
-        {"StickmanBottle", text("ShopWeaponBottleName"), 8000, 0.3f, "0.2s", power(2, kDamage)},
-        {"StickmanShovel", text("ShopWeaponShovelName"), 40000, 0.6f, "0.4s", power(2, kDamage)},
-    };
-    std::vector<WeaponPref::WeaponProperty> table(std::begin(rows), std::end(rows));
-    for (std::size_t place = 0; place < table.size(); ++place) table[place].index = static_cast<int>(place);
+    std::vector<WeaponPref::WeaponProperty> table;
+    for (const WeaponPref::Listing& listed : WeaponPref::kListings) {
+        table.push_back({.resourceName = std::string(listed.resourceName),
+                         .name = GameLanguage::getText(listed.nameID),
+                         .price = listed.price,
+                         .damage = listed.damage,
+                         .delayDescribe = std::string(listed.delayDescribe),
+                         .superDamageDescribe = power(listed),
+                         .index = static_cast<int>(table.size())});
+    }
     return table;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/draw/SpriteSource.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <fstream>
@@ -21,8 +22,7 @@ bool isSvg(const std::filesystem::path& file) {
     return file.extension() == ".svg";
 }
 
-std::string readRootTag(const std::filesystem::path& file) {
-    std::ifstream stream(file);
+std::string readRootTag(std::istream& stream) {
     for (std::string tag; std::getline(stream, tag, '>');) {
         if (tag.find("<svg") != std::string::npos) return tag;
     }
@@ -40,8 +40,25 @@ std::optional<std::array<float, Count>> numbersOf(const std::string& tag, const 
     return stream ? std::optional(numbers) : std::nullopt;
 }
 
+/// Whether the text ends its root element, as a file that was cut off on its way does not. Only its tail is
+/// read.
+bool endsItsRoot(std::istream& stream) {
+    constexpr std::string_view kClosing = "</svg>";
+    constexpr std::streamoff kTail = 64;
+    stream.clear();
+    stream.seekg(0, std::ios::end);
+    const std::streamoff size = stream.tellg();
+    if (size <= 0) return false;
+    stream.seekg(std::max<std::streamoff>(0, size - kTail));
+    std::string tail(static_cast<std::size_t>(std::min(size, kTail)), ' ');
+    stream.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+    const std::size_t last = tail.find_last_not_of(" \t\r\n");
+    return stream && last != std::string::npos && tail.substr(0, last + 1).ends_with(kClosing);
+}
+
 void readSvgHead(SpriteSource& source) {
-    const std::string tag = readRootTag(source.file);
+    std::ifstream stream(source.file, std::ios::binary);
+    const std::string tag = readRootTag(stream);
     if (const auto viewBox = numbersOf<4>(tag, "viewBox")) {
         const auto [x, y, width, height] = *viewBox;
         source.bounds = {{x, -y - height}, {x + width, -y}};
@@ -51,6 +68,8 @@ void readSvgHead(SpriteSource& source) {
         source.slice = {{left, bottom}, {right, top}};
     }
     if (const auto density = numbersOf<1>(tag, "data-density")) source.density = density->front();
+    if (!source.bounds.isEmpty() && !endsItsRoot(stream))
+        reportFault("Cut-off sprite file {}: it does not end with </svg>", source.file.string());
 }
 
 void readPngHead(SpriteSource& source) {
@@ -95,6 +114,14 @@ void holdBitmapFormat() {
         SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32), SDL_FreeFormat);
 }
 
+/// Below this many pixels a side, a faint picture may round away to nothing.
+constexpr int kLeastPixelsThatShow = 4;
+
+bool showsNothing(const Bitmap& bitmap) {
+    return bitmap.width >= kLeastPixelsThatShow && bitmap.height >= kLeastPixelsThatShow &&
+           std::ranges::all_of(bitmap.pixels, [](Rgba pixel) { return pixel.a == 0; });
+}
+
 int wholePixels(float pixels) {
     return std::max(1, static_cast<int>(std::lround(pixels)));
 }
@@ -105,7 +132,9 @@ std::optional<SpriteSource> SpriteSource::read(std::string name, const std::file
     holdBitmapFormat();
     SpriteSource source{std::move(name), file};
     isSvg(file) ? readSvgHead(source) : readPngHead(source);
-    return source.bounds.isEmpty() ? std::nullopt : std::optional(std::move(source));
+    if (!source.bounds.isEmpty()) return source;
+    reportFault("Unreadable sprite file {}: it gives no size", file.string());
+    return std::nullopt;
 }
 
 SpriteSource::Raster SpriteSource::rasterise(float pixelsPerUnit) const {
@@ -114,10 +143,11 @@ SpriteSource::Raster SpriteSource::rasterise(float pixelsPerUnit) const {
     const Surface surface =
         isSvg(file) ? loadSvg(file, width) : Surface(IMG_Load(file.c_str()), SDL_FreeSurface);
     if (!surface) {
-        reportFault("Damaged sprite \"{}\": {}", name, SDL_GetError());
+        reportFault("Damaged sprite file {}: {}", file.string(), SDL_GetError());
         return {Bitmap(1, 1), {1, 1}};
     }
     Bitmap bitmap = toBitmap(*surface);
+    if (showsNothing(bitmap)) reportFault("Sprite file {} draws nothing", file.string());
     if (isSvg(file)) return {std::move(bitmap), Vec2(width, height)};
 
     if (width < bitmap.width) bitmap = bitmap.reduced(width, wholePixels(height));

@@ -28,9 +28,11 @@ struct SpriteSource {
     /// The share of the screen's density that is enough for it.
     float density = 1;
 
-    /// None for a file that is not a picture.
+    /// None for a file that is not a picture. That, and an SVG that was cut off, is a fault that names the
+    /// file.
     static std::optional<SpriteSource> read(std::string name, const std::filesystem::path& file);
 
-    /// A PNG is never enlarged. A damaged file is a fault and gives a clear picture.
+    /// A PNG is never enlarged. A damaged file, which gives a clear picture, and a picture that draws nothing
+    /// are faults that name the file.
     Raster rasterise(float pixelsPerUnit) const;
 };
