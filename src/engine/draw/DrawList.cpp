@@ -169,26 +169,25 @@ void DrawList::add(const Mesh& mesh, AtlasPage* page, bool blended, Sampling sam
     if (batch.sampling == Sampling::Exact) batch.exactArea += area;
     batch.footprint.add(footprint);
 
-    const auto batchIndex = static_cast<std::size_t>(&batch - batches_.data());
+    const auto batchIndex = static_cast<std::uint32_t>(&batch - batches_.data());
+    const auto partIndex = static_cast<std::uint32_t>(parts_.size());
     Chain& chain = chains_[batchIndex];
-    (chain.last == kNoPart ? chain.first : parts_[chain.last].next) = parts_.size();
-    chain.last = parts_.size();
+    (chain.last == kNoPart ? chain.first : parts_[chain.last].next) = partIndex;
+    chain.last = partIndex;
     parts_.push_back({.batch = batchIndex,
                       .next = kNoPart,
-                      .firstVertex = added_.size(),
-                      .vertexCount = mesh.vertices.size(),
-                      .firstIndex = addedIndices_.size(),
-                      .indexCount = mesh.indices.size(),
+                      .firstVertex = static_cast<std::uint32_t>(added_.size()),
+                      .vertexCount = static_cast<std::uint32_t>(mesh.vertices.size()),
+                      .firstIndex = static_cast<std::uint32_t>(addedIndices_.size()),
+                      .indexCount = static_cast<std::uint32_t>(mesh.indices.size()),
                       .bounds = bounds});
     addedIndices_.insert(addedIndices_.end(), mesh.indices.begin(), mesh.indices.end());
     for (const auto& [position, color, uv] : mesh.vertices)
         added_.push_back({position, Rgba::from(color), uv});
 
     // What is painted unblended hides what lies under it, whatever its colour.
-    const Part& part = parts_.back();
-    const auto added = std::span(added_).subspan(part.firstVertex, part.vertexCount);
-    const auto addedIndices = std::span(addedIndices_).subspan(part.firstIndex, part.indexCount);
-    if (!blended && isUprightQuads(added, addedIndices)) {
+    const std::span<const Vertex> added = verticesOf(parts_.back());
+    if (!blended && isUprightQuads(added, indicesOf(parts_.back()))) {
         for (std::size_t quad = 0; quad < added.size(); quad += 4) hide(boundsOf(added.subspan(quad, 4)));
     }
     for (const Rect& area : hides) hide(area);
@@ -214,6 +213,14 @@ void DrawList::hide(const Rect& drawn) {
         }
     }
     hiders_.push_back({parts_.size() - 1, onBlocks});
+}
+
+std::span<const DrawList::Vertex> DrawList::verticesOf(const Part& part) const {
+    return std::span(added_).subspan(part.firstVertex, part.vertexCount);
+}
+
+std::span<const int> DrawList::indicesOf(const Part& part) const {
+    return std::span(addedIndices_).subspan(part.firstIndex, part.indexCount);
 }
 
 struct DrawList::Pieces {
@@ -260,9 +267,9 @@ void DrawList::coverParts(std::vector<Rect>& covers) {
         if (later == hiders_.cend()) break;
         Part& part = parts_[index];
         if (!reach[static_cast<std::size_t>(later - hiders_.cbegin())].overlaps(part.bounds)) continue;
-        part.firstCover = covers.size();
+        part.firstCover = static_cast<std::uint32_t>(covers.size());
         part.fate = coverPart(part, later, covers);
-        part.coversEnd = covers.size();
+        part.coversEnd = static_cast<std::uint32_t>(covers.size());
     }
 }
 
@@ -275,9 +282,7 @@ DrawList::Fate DrawList::coverPart(const Part& part, std::vector<Hider>::const_i
         hidden = overlap == part.bounds;
         if (isWorthCutting(overlap)) covers.push_back(hider->area);
     }
-    const auto own = std::span(added_).subspan(part.firstVertex, part.vertexCount);
-    const auto ownIndices = std::span(addedIndices_).subspan(part.firstIndex, part.indexCount);
-    if (hidden || covers.size() == first || !isUprightQuads(own, ownIndices)) {
+    if (hidden || covers.size() == first || !isUprightQuads(verticesOf(part), indicesOf(part))) {
         covers.resize(first);
         return hidden ? Fate::Hidden : Fate::Shown;
     }
@@ -289,9 +294,9 @@ DrawList::Fate DrawList::coverPart(const Part& part, std::vector<Hider>::const_i
 
 void DrawList::layOut(std::size_t batch, std::span<const Rect> covers, Pieces& pieces) {
     const std::size_t batchVertex = vertices_.size();
-    for (std::size_t index = chains_[batch].first; index != kNoPart; index = parts_[index].next) {
+    for (std::uint32_t index = chains_[batch].first; index != kNoPart; index = parts_[index].next) {
         const Part& part = parts_[index];
-        const auto own = std::span(added_).subspan(part.firstVertex, part.vertexCount);
+        const std::span<const Vertex> own = verticesOf(part);
         if (part.fate == Fate::Cut) {
             const auto cuts = covers.subspan(part.firstCover, part.coversEnd - part.firstCover);
             for (std::size_t quad = 0; quad < own.size(); quad += 4)
@@ -299,8 +304,7 @@ void DrawList::layOut(std::size_t batch, std::span<const Rect> covers, Pieces& p
         } else if (part.fate == Fate::Shown) {
             const int offset = static_cast<int>(vertices_.size() - batchVertex);
             vertices_.insert(vertices_.end(), own.begin(), own.end());
-            for (const int i : std::span(addedIndices_).subspan(part.firstIndex, part.indexCount))
-                indices_.push_back(i + offset);
+            for (const int i : indicesOf(part)) indices_.push_back(i + offset);
         }
     }
 }

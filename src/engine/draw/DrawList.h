@@ -85,27 +85,28 @@ public:
 private:
     /// What the hiders drawn after a part do to it.
     enum class Fate : std::uint8_t { Shown, Hidden, Cut };
-    /// One draw's triangles, as it was added: its indices count from its own first vertex.
+    /// One draw's triangles, as it was added: its indices count from its own first vertex. A frame holds a
+    /// part for each draw, so it is kept small.
     struct Part {
-        std::size_t batch;
+        std::uint32_t batch;
         /// The next part of the same batch, or `kNoPart`.
-        std::size_t next;
-        std::size_t firstVertex;
-        std::size_t vertexCount;
-        std::size_t firstIndex;
-        std::size_t indexCount;
-        Rect bounds;
-        Fate fate = Fate::Shown;
+        std::uint32_t next;
+        std::uint32_t firstVertex;
+        std::uint32_t vertexCount;
+        std::uint32_t firstIndex;
+        std::uint32_t indexCount;
         /// Of one that is cut: where the covers that cut it lie in the frame's covers, first and past the
         /// last.
-        std::size_t firstCover = 0;
-        std::size_t coversEnd = 0;
+        std::uint32_t firstCover = 0;
+        std::uint32_t coversEnd = 0;
+        Rect bounds;
+        Fate fate = Fate::Shown;
     };
-    static constexpr std::size_t kNoPart = SIZE_MAX;
+    static constexpr std::uint32_t kNoPart = UINT32_MAX;
     /// A batch's first and last part, while the frame is drawn.
     struct Chain {
-        std::size_t first;
-        std::size_t last;
+        std::uint32_t first;
+        std::uint32_t last;
     };
     /// Pixels that the draw numbered `part` paints opaque, on the rasteriser's blocks.
     struct Hider {
@@ -113,6 +114,8 @@ private:
         Rect area;
     };
 
+    std::span<const Vertex> verticesOf(const Part& part) const;
+    std::span<const int> indicesOf(const Part& part) const;
     /// Of a mesh that lies within those bounds.
     Footprint footprintOf(const Rect& meshBounds) const;
     /// The batch to join, if any.
