@@ -166,6 +166,21 @@ TEST_F(DrawListTest, WhatAnOpaqueDrawHidesIsLeftOut) {
     EXPECT_EQ(batches[0].indices.size(), batches[0].vertices.size() / 4 * 6);
 }
 
+TEST_F(DrawListTest, ABatchThatCoversCutAwayWholeIsLeftOut) {
+    AtlasPage page(64);
+    AtlasPage otherPage(64);
+    list.clear({1000, 1000});
+    list.add(quadOver({{0, 0}, {200, 100}}), &page, true, Sampling::Exact);
+    // Neither hides it whole, but together they do.
+    list.add(quadOver({{0, 0}, {100, 100}}), &otherPage, false, Sampling::Exact);
+    list.add(quadOver({{100, 0}, {200, 100}}), &otherPage, false, Sampling::Exact);
+    list.finish();
+
+    ASSERT_EQ(list.batches().size(), 1u);
+    EXPECT_EQ(list.batches()[0].page, &otherPage);
+    EXPECT_EQ(list.batches()[0].indices.size(), 12u);
+}
+
 TEST_F(DrawListTest, AKeptWidgetHidesWhatLiesUnderItsOpaqueMiddle) {
     addSprite("backdrop-sky");
     Node& button = world().addNode("Button").sized({200, 100});
