@@ -154,8 +154,10 @@ private:
     /// The finished frame's triangles, batch after batch.
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
+    /// The most that each of those held at a frame's end, in the order in which `forEachKept` visits them.
     std::array<std::size_t, 8> most_{};
     std::size_t framesSinceLettingGo_ = 0;
+    /// Laid out: `batches_` then holds only those that show, and no longer matches `chains_`.
     bool finished_ = false;
     Vec2 cellsPerPixel_;
     Rect window_;
