@@ -1,5 +1,6 @@
 #include <array>
 #include <cstring>
+#include <functional>
 
 #include "engine/draw/Atlas.h"
 #include "engine/draw/AtlasPage.h"
@@ -119,6 +120,7 @@ TEST_F(DrawListTest, ADrawNeverPassesWhatItOverlaps) {
     list.add(square(520), &page, true, Sampling::Filtered);   // over the third: joins the batch after it
     list.add(square(530, 20), &page, true, Sampling::Exact);  // too small to be worth a batch of its own
     list.add(square(120), &page, true, Sampling::Exact);      // over the second: cannot join the first
+    list.finish();
 
     const std::span<const DrawList::Batch> batches = list.batches();
     ASSERT_EQ(batches.size(), 3u);
@@ -146,7 +148,7 @@ TEST_F(DrawListTest, WhatAnOpaqueDrawHidesIsLeftOut) {
     list.add(quadOver({{0, 450}, {400, 600}}), &page, true, Sampling::Exact);
     AtlasPage otherPage(64);
     list.add(quadOver({{0, 480}, {400, 540}}), &otherPage, true, Sampling::Exact, {&band, 1});
-    list.leaveOutHidden();
+    list.finish();
 
     const std::span<const DrawList::Batch> batches = list.batches();
     ASSERT_EQ(batches.size(), 3u) << "the batch of the hidden quad is gone";
@@ -162,6 +164,21 @@ TEST_F(DrawListTest, WhatAnOpaqueDrawHidesIsLeftOut) {
     };
     EXPECT_EQ(at({100, 100}), Vec2(0.25f, 0.25f)) << "a piece shows the part of the picture that lay there";
     EXPECT_EQ(batches[0].indices.size(), batches[0].vertices.size() / 4 * 6);
+}
+
+TEST_F(DrawListTest, ABatchThatCoversCutAwayWholeIsLeftOut) {
+    AtlasPage page(64);
+    AtlasPage otherPage(64);
+    list.clear({1000, 1000});
+    list.add(quadOver({{0, 0}, {200, 100}}), &page, true, Sampling::Exact);
+    // Neither hides it whole, but together they do.
+    list.add(quadOver({{0, 0}, {100, 100}}), &otherPage, false, Sampling::Exact);
+    list.add(quadOver({{100, 0}, {200, 100}}), &otherPage, false, Sampling::Exact);
+    list.finish();
+
+    ASSERT_EQ(list.batches().size(), 1u);
+    EXPECT_EQ(list.batches()[0].page, &otherPage);
+    EXPECT_EQ(list.batches()[0].indices.size(), 12u);
 }
 
 TEST_F(DrawListTest, AKeptWidgetHidesWhatLiesUnderItsOpaqueMiddle) {
@@ -528,6 +545,7 @@ TEST_F(DrawListTest, AFingerprintTellsWhatIsPaintedNotWhereItLies) {
     const auto fingerprint = [&](Vec2 at, Color color, Vec2 movedBy) {
         list.clear({1000, 1000});
         list.add(quadOver(Rect::around(at, {40.3f, 20.7f}), color), &page, true, Sampling::Exact);
+        list.finish();
         list.move(movedBy);
         return list.fingerprint();
     };
@@ -549,7 +567,7 @@ protected:
         into.add(quadOver(Rect::around({200 + drift, 200}, {50, 50})), &first, true, Sampling::Exact);
         into.add(quadOver(Rect::around({600 + drift, 600}, {50, 50})), &second, true, Sampling::Exact);
         if (covered) into.add(quadOver({{}, kWindow}), &first, false, Sampling::Exact);
-        into.leaveOutHidden();
+        into.finish();
     }
 
     AtlasPage first{64};
@@ -586,7 +604,7 @@ TEST_F(DrawListFramesTest, WhatAFrameKeepsForItsMemoryFollowsWhatTheRecentFrames
     for (int i = 0; i < kMany; ++i)
         list.add(quadOver(under), i % 2 ? &second : &first, true, Sampling::Exact);
     list.add(quadOver({{100, 100}, {200, 300}}), &first, false, Sampling::Exact);
-    list.leaveOutHidden();
+    list.finish();
     const std::size_t afterHugeFrame = list.keptBytes();
 
     DrawList smallOnly;
@@ -597,6 +615,50 @@ TEST_F(DrawListFramesTest, WhatAFrameKeepsForItsMemoryFollowsWhatTheRecentFrames
     EXPECT_GT(afterHugeFrame, 100 * smallOnly.keptBytes());
     EXPECT_LE(list.keptBytes(), smallOnly.keptBytes())
         << "no more than a list that painted only the small frames";
+}
+
+TEST_F(DrawListFramesTest, AFramePaintedAgainAndAgainGrowsNothingAfterItsFirstFewWhateverIsLetGoOf) {
+    constexpr int kMany = 500;
+    const Rect under{{100, 100}, {300, 300}};
+    const Rect cover{{100, 100}, {200, 300}};
+    const auto quads = [](DrawList& into, int count, const Rect& area, AtlasPage& page) {
+        for (int i = 0; i < count; ++i) into.add(quadOver(area), &page, true, Sampling::Exact);
+    };
+    const struct {
+        const char* frame;
+        std::function<void(DrawList&)> paint;
+    } kFrames[] = {
+        {"a batch hidden whole ahead of shown ones, and batches over its cover",
+         [&](DrawList& into) {
+             quads(into, kMany, cover, first);
+             quads(into, 1, {{600, 600}, {650, 650}}, second);
+             into.add(quadOver(cover), &second, false, Sampling::Exact);
+             quads(into, 1, under, first);
+             quads(into, 1, under, second);
+         }},
+        {"quads of two batches cut around an opaque cover, the larger batch first",
+         [&](DrawList& into) {
+             quads(into, kMany, under, first);
+             quads(into, kMany / 10, under, second);
+             into.add(quadOver(cover), &first, false, Sampling::Exact);
+         }},
+    };
+    constexpr int kFramesPainted = 1000;
+    constexpr int kFirstFew = 10;
+    for (const auto& [frame, paint] : kFrames) {
+        SCOPED_TRACE(frame);
+        DrawList painted;
+        std::vector<int> grewIn;
+        for (int n = 0; n < kFramesPainted; ++n) {
+            // Where it lets go of room.
+            painted.clear(kWindow);
+            const std::size_t before = painted.keptBytes();
+            paint(painted);
+            painted.finish();
+            if (n >= kFirstFew && painted.keptBytes() > before) grewIn.push_back(n);
+        }
+        EXPECT_THAT(grewIn, testing::IsEmpty()) << "frames that grew back what was let go of";
+    }
 }
 
 /// Draws over a white screen, at two pixels a unit.

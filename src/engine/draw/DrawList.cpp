@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <optional>
 
 namespace {
 
@@ -14,20 +13,19 @@ constexpr float kExactAreaWorthADrawCall = 8192;
 constexpr float kBlock = 4;
 /// Thinner hiders, or overlaps, are not worth the triangles that cutting around them takes.
 constexpr float kThinnestCut = 16;
-/// Cutting a quad stops at this many pieces.
+/// Cutting a quad stops at this many pieces, or at what one cover makes of fewer: up to four of each.
 constexpr std::size_t kMostPieces = 24;
+constexpr std::size_t kMostPiecesCut = 4 * kMostPieces;
 /// A vector that grows doubles its room, so room for up to twice what it held is no waste worth letting go
 /// of: the frames after would only grow it back.
 constexpr std::size_t kRoomToSpare = 2;
 
-/// Keeps room for `most`, and the first `most` elements, where it has more than `kRoomToSpare` times that.
+/// Keeps room for `most` where an emptied vector has more than `kRoomToSpare` times that.
 template <class T>
 void shrinkTo(std::vector<T>& kept, std::size_t most) {
     if (kept.capacity() <= kRoomToSpare * most) return;
     std::vector<T> shrunk;
     shrunk.reserve(most);
-    const auto end = kept.begin() + static_cast<std::ptrdiff_t>(std::min(kept.size(), most));
-    std::move(kept.begin(), end, std::back_inserter(shrunk));
     kept.swap(shrunk);
 }
 
@@ -95,13 +93,6 @@ DrawList::Vertex vertexAt(std::span<const DrawList::Vertex> quad, Vec2 point) {
             between([](const DrawList::Vertex& v) { return v.uv; })};
 }
 
-/// Filled as a `Mesh` fills four.
-void appendQuad(DrawList::Batch& batch, const std::array<DrawList::Vertex, 4>& corners) {
-    const int first = static_cast<int>(batch.vertices.size());
-    batch.vertices.insert(batch.vertices.end(), corners.begin(), corners.end());
-    batch.indices.insert(batch.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-}
-
 float areaOf(const Rect& rect) {
     return rect.width() * rect.height();
 }
@@ -128,55 +119,38 @@ void DrawList::Footprint::add(const Footprint& other) {
 }
 
 void DrawList::clear(Vec2 windowPixels) {
-    // Also the batches that were left out, past `count_`.
-    forgetFrame();
+    forEachKept(*this, [](auto& kept, std::size_t& most) {
+        most = std::max(most, kept.size());
+        kept.clear();
+    });
     if (++framesSinceLettingGo_ == kFramesRemembered) {
-        letGoOfUnused();
+        // All is empty, so nothing is copied, and the room kept is what the busiest of those frames held.
+        forEachKept(*this, [](auto& kept, std::size_t& most) {
+            shrinkTo(kept, most);
+            most = 0;
+        });
         framesSinceLettingGo_ = 0;
     }
-    count_ = 0;
+    finished_ = false;
     cellsPerPixel_ = {kCells / std::max(windowPixels.x, 1.f), kCells / std::max(windowPixels.y, 1.f)};
     window_ = {{}, windowPixels};
 }
 
 template <class List, class Visit>
 void DrawList::forEachKept(List& list, Visit visit) {
-    for (std::size_t slot = 0; slot < list.batches_.size(); ++slot) {
-        visit(list.batches_[slot].vertices, list.most_.ofSlots[2 * slot]);
-        visit(list.batches_[slot].indices, list.most_.ofSlots[2 * slot + 1]);
-    }
-    auto& most = list.most_.ofScratch;
-    visit(list.parts_, most[0]);
-    visit(list.hiders_, most[1]);
-    visit(list.spareVertices_, most[2]);
-    visit(list.spareIndices_, most[3]);
-    visit(list.pieces_, most[4]);
-    visit(list.nextPieces_, most[5]);
-}
-
-void DrawList::forgetFrame() {
-    forEachKept(*this, [](auto& kept, std::size_t& most) {
-        most = std::max(most, kept.size());
-        kept.clear();
-    });
-}
-
-void DrawList::letGoOfUnused() {
-    // A slot that was taken held a triangle.
-    std::size_t taken = batches_.size();
-    while (taken > 0 && most_.ofSlots[2 * taken - 1] == 0) --taken;
-    batches_.resize(taken);
-    most_.ofSlots.resize(2 * taken);
-    shrinkTo(batches_, taken);
-    shrinkTo(most_.ofSlots, 2 * taken);
-    forEachKept(*this, [](auto& kept, std::size_t& most) {
-        shrinkTo(kept, most);
-        most = 0;
-    });
+    auto& most = list.most_;
+    visit(list.batches_, most[0]);
+    visit(list.chains_, most[1]);
+    visit(list.parts_, most[2]);
+    visit(list.hiders_, most[3]);
+    visit(list.added_, most[4]);
+    visit(list.addedIndices_, most[5]);
+    visit(list.vertices_, most[6]);
+    visit(list.indices_, most[7]);
 }
 
 std::size_t DrawList::keptBytes() const {
-    std::size_t bytes = batches_.capacity() * sizeof(Batch) + most_.ofSlots.capacity() * sizeof(std::size_t);
+    std::size_t bytes = 0;
     forEachKept(*this,
                 [&bytes](const auto& kept, std::size_t) { bytes += kept.capacity() * sizeof(kept[0]); });
     return bytes;
@@ -195,18 +169,25 @@ void DrawList::add(const Mesh& mesh, AtlasPage* page, bool blended, Sampling sam
     if (batch.sampling == Sampling::Exact) batch.exactArea += area;
     batch.footprint.add(footprint);
 
-    const int offset = static_cast<int>(batch.vertices.size());
-    parts_.push_back({static_cast<std::size_t>(&batch - batches_.data()), offset, mesh.vertexCount(),
-                      static_cast<int>(batch.indices.size()), static_cast<int>(mesh.indices.size()), bounds});
-    for (const int index : mesh.indices) batch.indices.push_back(index + offset);
+    const auto batchIndex = static_cast<std::uint32_t>(&batch - batches_.data());
+    const auto partIndex = static_cast<std::uint32_t>(parts_.size());
+    Chain& chain = chains_[batchIndex];
+    (chain.last == kNoPart ? chain.first : parts_[chain.last].next) = partIndex;
+    chain.last = partIndex;
+    parts_.push_back({.batch = batchIndex,
+                      .next = kNoPart,
+                      .firstVertex = static_cast<std::uint32_t>(added_.size()),
+                      .vertexCount = static_cast<std::uint32_t>(mesh.vertices.size()),
+                      .firstIndex = static_cast<std::uint32_t>(addedIndices_.size()),
+                      .indexCount = static_cast<std::uint32_t>(mesh.indices.size()),
+                      .bounds = bounds});
+    addedIndices_.insert(addedIndices_.end(), mesh.indices.begin(), mesh.indices.end());
     for (const auto& [position, color, uv] : mesh.vertices)
-        batch.vertices.push_back({position, Rgba::from(color), uv});
+        added_.push_back({position, Rgba::from(color), uv});
 
     // What is painted unblended hides what lies under it, whatever its colour.
-    const std::span<const Vertex> added(batch.vertices.end() - mesh.vertexCount(), batch.vertices.end());
-    const std::span<const int> addedIndices(
-        batch.indices.end() - static_cast<std::ptrdiff_t>(mesh.indices.size()), batch.indices.end());
-    if (!blended && isUprightQuads(added, addedIndices)) {
+    const std::span<const Vertex> added = verticesOf(parts_.back());
+    if (!blended && isUprightQuads(added, indicesOf(parts_.back()))) {
         for (std::size_t quad = 0; quad < added.size(); quad += 4) hide(boundsOf(added.subspan(quad, 4)));
     }
     for (const Rect& area : hides) hide(area);
@@ -234,48 +215,66 @@ void DrawList::hide(const Rect& drawn) {
     hiders_.push_back({parts_.size() - 1, onBlocks});
 }
 
-void DrawList::leaveOutHidden() {
+std::span<const DrawList::Vertex> DrawList::verticesOf(const Part& part) const {
+    return std::span(added_).subspan(part.firstVertex, part.vertexCount);
+}
+
+std::span<const int> DrawList::indicesOf(const Part& part) const {
+    return std::span(addedIndices_).subspan(part.firstIndex, part.indexCount);
+}
+
+struct DrawList::Pieces {
+    std::vector<Rect> now;
+    std::vector<Rect> next;
+};
+
+void DrawList::finish() {
+    if (finished_) return;
+    finished_ = true;
+    std::vector<Rect> covers;
+    coverParts(covers);
+    Pieces pieces;
+    // Where each batch that shows begins; its triangles are placed once all are laid out, as the lists grow.
+    std::vector<std::array<std::size_t, 2>> starts;
+    for (std::size_t index = 0; index < batches_.size(); ++index) {
+        const std::size_t firstVertex = vertices_.size(), firstIndex = indices_.size();
+        layOut(index, covers, pieces);
+        if (indices_.size() == firstIndex) continue;
+        batches_[starts.size()] = batches_[index];
+        starts.push_back({firstVertex, firstIndex});
+    }
+    batches_.resize(starts.size());
+    for (std::size_t index = 0; index < starts.size(); ++index) {
+        const auto [firstVertex, firstIndex] = starts[index];
+        const bool last = index + 1 == starts.size();
+        batches_[index].vertices = std::span(vertices_).subspan(
+            firstVertex, (last ? vertices_.size() : starts[index + 1][0]) - firstVertex);
+        batches_[index].indices = std::span(indices_).subspan(
+            firstIndex, (last ? indices_.size() : starts[index + 1][1]) - firstIndex);
+    }
+}
+
+void DrawList::coverParts(std::vector<Rect>& covers) {
     if (hiders_.empty()) return;
     // What the hiders from each on reach, to pass most parts by at once.
     std::vector<Rect> reach(hiders_.size());
     for (std::size_t i = hiders_.size(); i-- > 0;)
         reach[i] = i + 1 == hiders_.size() ? hiders_[i].area : hiders_[i].area.united(reach[i + 1]);
 
-    std::vector<std::size_t> showing(count_);
-    std::vector<std::size_t> firstCut(count_, parts_.size());
-    std::vector<Covers> coversOf(parts_.size());
-    std::vector<Rect> covers;
-    for (const Part& part : parts_) ++showing[part.batch];
-    auto later = hiders_.begin();
+    auto later = hiders_.cbegin();
     for (std::size_t index = 0; index < parts_.size(); ++index) {
-        while (later != hiders_.end() && later->part <= index) ++later;
-        if (later == hiders_.end()) break;
-        if (!reach[static_cast<std::size_t>(later - hiders_.begin())].overlaps(parts_[index].bounds))
-            continue;
-        const std::size_t first = covers.size();
-        switch (coverPart(index, later, covers)) {
-            case Fate::Hidden: --showing[parts_[index].batch]; break;
-            case Fate::Cut:
-                coversOf[index] = {first, covers.size()};
-                firstCut[parts_[index].batch] = std::min(firstCut[parts_[index].batch], index);
-                break;
-            case Fate::Shown: break;
-        }
+        while (later != hiders_.cend() && later->part <= index) ++later;
+        if (later == hiders_.cend()) break;
+        Part& part = parts_[index];
+        if (!reach[static_cast<std::size_t>(later - hiders_.cbegin())].overlaps(part.bounds)) continue;
+        part.firstCover = static_cast<std::uint32_t>(covers.size());
+        part.fate = coverPart(part, later, covers);
+        part.coversEnd = static_cast<std::uint32_t>(covers.size());
     }
-
-    for (std::size_t index = 0; index < count_; ++index) {
-        if (firstCut[index] < parts_.size()) cutAround(index, firstCut[index], coversOf, covers);
-    }
-    std::size_t kept = 0;
-    for (std::size_t index = 0; index < count_; ++index) {
-        if (showing[index] > 0) std::swap(batches_[kept++], batches_[index]);
-    }
-    count_ = kept;
 }
 
-DrawList::Fate DrawList::coverPart(std::size_t index, std::vector<Hider>::const_iterator later,
+DrawList::Fate DrawList::coverPart(const Part& part, std::vector<Hider>::const_iterator later,
                                    std::vector<Rect>& covers) {
-    Part& part = parts_[index];
     const std::size_t first = covers.size();
     bool hidden = false;
     for (auto hider = later; hider != hiders_.cend() && !hidden; ++hider) {
@@ -283,22 +282,9 @@ DrawList::Fate DrawList::coverPart(std::size_t index, std::vector<Hider>::const_
         hidden = overlap == part.bounds;
         if (isWorthCutting(overlap)) covers.push_back(hider->area);
     }
-    Batch& batch = batches_[part.batch];
-    if (hidden) {
-        // Left in place as triangles of no area, so that nothing else moves.
-        const auto indices = batch.indices.begin() + part.firstIndex;
-        std::fill(indices, indices + part.indexCount, *indices);
-        part.indexCount = 0;
+    if (hidden || covers.size() == first || !isUprightQuads(verticesOf(part), indicesOf(part))) {
         covers.resize(first);
-        return Fate::Hidden;
-    }
-    const std::span<const Vertex> own(batch.vertices.begin() + part.firstVertex,
-                                      static_cast<std::size_t>(part.vertexCount));
-    const std::span<const int> ownIndices(batch.indices.begin() + part.firstIndex,
-                                          static_cast<std::size_t>(part.indexCount));
-    if (covers.size() == first || !isUprightQuads(own, ownIndices)) {
-        covers.resize(first);
-        return Fate::Shown;
+        return hidden ? Fate::Hidden : Fate::Shown;
     }
     // The largest first, as cutting stops at a number of pieces.
     std::sort(covers.begin() + static_cast<std::ptrdiff_t>(first), covers.end(),
@@ -306,13 +292,55 @@ DrawList::Fate DrawList::coverPart(std::size_t index, std::vector<Hider>::const_
     return Fate::Cut;
 }
 
-Rect DrawList::bounds() const {
-    std::optional<Rect> around;
-    for (const Batch& batch : batches()) {
-        for (const Vertex& vertex : batch.vertices)
-            around = around ? around->including(vertex.position) : Rect{vertex.position, vertex.position};
+void DrawList::layOut(std::size_t batch, std::span<const Rect> covers, Pieces& pieces) {
+    const std::size_t batchVertex = vertices_.size();
+    for (std::uint32_t index = chains_[batch].first; index != kNoPart; index = parts_[index].next) {
+        const Part& part = parts_[index];
+        const std::span<const Vertex> own = verticesOf(part);
+        if (part.fate == Fate::Cut) {
+            const auto cuts = covers.subspan(part.firstCover, part.coversEnd - part.firstCover);
+            for (std::size_t quad = 0; quad < own.size(); quad += 4)
+                cutQuad(own.subspan(quad, 4), cuts, batchVertex, pieces);
+        } else if (part.fate == Fate::Shown) {
+            const int offset = static_cast<int>(vertices_.size() - batchVertex);
+            vertices_.insert(vertices_.end(), own.begin(), own.end());
+            for (const int i : indicesOf(part)) indices_.push_back(i + offset);
+        }
     }
-    return around.value_or(Rect{});
+}
+
+void DrawList::cutQuad(std::span<const Vertex> corners, std::span<const Rect> covers, std::size_t batchVertex,
+                       Pieces& pieces) {
+    const Rect whole = boundsOf(corners);
+    const auto cuts = [&whole](const Rect& cover) { return isWorthCutting(cover.intersection(whole)); };
+    if (std::ranges::none_of(covers, cuts))
+        return appendQuad({corners[0], corners[1], corners[2], corners[3]}, batchVertex);
+    // Room for the most pieces that cutting makes, so that it is taken once.
+    pieces.now.reserve(kMostPiecesCut);
+    pieces.next.reserve(kMostPiecesCut);
+    pieces.now.assign(1, whole);
+    for (const Rect& cover : covers) {
+        if (pieces.now.size() >= kMostPieces) break;
+        pieces.next.clear();
+        for (const Rect& piece : pieces.now) subtract(piece, cover, pieces.next);
+        pieces.now.swap(pieces.next);
+    }
+    for (const Rect& piece : pieces.now) {
+        appendQuad({vertexAt(corners, piece.min), vertexAt(corners, {piece.max.x, piece.min.y}),
+                    vertexAt(corners, piece.max), vertexAt(corners, {piece.min.x, piece.max.y})},
+                   batchVertex);
+    }
+}
+
+void DrawList::appendQuad(const std::array<Vertex, 4>& corners, std::size_t batchVertex) {
+    // Filled as a `Mesh` fills four.
+    const int first = static_cast<int>(vertices_.size() - batchVertex);
+    vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+    indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+Rect DrawList::bounds() const {
+    return vertices_.empty() ? Rect{} : boundsOf(vertices_);
 }
 
 Rect DrawList::largestOpaque() const {
@@ -322,9 +350,7 @@ Rect DrawList::largestOpaque() const {
 }
 
 void DrawList::move(Vec2 by) {
-    for (std::size_t i = 0; i < count_; ++i) {
-        for (Vertex& vertex : batches_[i].vertices) vertex.position += by;
-    }
+    for (Vertex& vertex : vertices_) vertex.position += by;
 }
 
 std::uint64_t DrawList::fingerprint() const {
@@ -353,59 +379,12 @@ std::uint64_t DrawList::fingerprint() const {
     return hash;
 }
 
-void DrawList::cutAround(std::size_t batchIndex, std::size_t firstPart, std::span<const Covers> coversOf,
-                         std::span<const Rect> covers) {
-    // The batch is written again from its first part that is cut.
-    Batch& batch = batches_[batchIndex];
-    const Part& from = parts_[firstPart];
-    spareVertices_.assign(batch.vertices.begin() + from.firstVertex, batch.vertices.end());
-    spareIndices_.assign(batch.indices.begin() + from.firstIndex, batch.indices.end());
-    batch.vertices.resize(static_cast<std::size_t>(from.firstVertex));
-    batch.indices.resize(static_cast<std::size_t>(from.firstIndex));
-    const int vertexBase = from.firstVertex, indexBase = from.firstIndex;
-    for (std::size_t index = firstPart; index < parts_.size(); ++index) {
-        const Part& part = parts_[index];
-        if (part.batch != batchIndex || part.indexCount == 0) continue;
-        const std::span<const Vertex> own(spareVertices_.begin() + (part.firstVertex - vertexBase),
-                                          static_cast<std::size_t>(part.vertexCount));
-        const auto ownIndices = spareIndices_.begin() + (part.firstIndex - indexBase);
-        const auto [first, last] = coversOf[index];
-        if (first == last) {
-            const int offset = static_cast<int>(batch.vertices.size()) - part.firstVertex;
-            batch.vertices.insert(batch.vertices.end(), own.begin(), own.end());
-            std::transform(ownIndices, ownIndices + part.indexCount, std::back_inserter(batch.indices),
-                           [offset](int i) { return i + offset; });
-            continue;
-        }
-        for (std::size_t quad = 0; quad < own.size(); quad += 4)
-            cutQuad(own.subspan(quad, 4), covers.subspan(first, last - first), batch);
-    }
-}
-
-void DrawList::cutQuad(std::span<const Vertex> corners, std::span<const Rect> covers, Batch& batch) {
-    const Rect whole = boundsOf(corners);
-    const auto cuts = [&whole](const Rect& cover) { return isWorthCutting(cover.intersection(whole)); };
-    if (std::ranges::none_of(covers, cuts))
-        return appendQuad(batch, {corners[0], corners[1], corners[2], corners[3]});
-    pieces_.assign(1, whole);
-    for (const Rect& cover : covers) {
-        if (pieces_.size() >= kMostPieces) break;
-        nextPieces_.clear();
-        for (const Rect& piece : pieces_) subtract(piece, cover, nextPieces_);
-        pieces_.swap(nextPieces_);
-    }
-    for (const Rect& piece : pieces_) {
-        appendQuad(batch, {vertexAt(corners, piece.min), vertexAt(corners, {piece.max.x, piece.min.y}),
-                           vertexAt(corners, piece.max), vertexAt(corners, {piece.min.x, piece.max.y})});
-    }
-}
-
 DrawList::Batch* DrawList::batchFor(const Footprint& footprint, AtlasPage* page, bool blended,
                                     Sampling sampling, float area) {
     Batch* alike = nullptr;
     Batch* leastFiltered = nullptr;
     float filtered = kExactAreaWorthADrawCall;
-    for (std::size_t i = count_; i-- > 0;) {
+    for (std::size_t i = batches_.size(); i-- > 0;) {
         Batch& batch = batches_[i];
         if (batch.page == page && batch.blended == blended) {
             const float lost = filteredByJoining(batch, sampling, area);
@@ -441,15 +420,6 @@ DrawList::Footprint DrawList::footprintOf(const Rect& meshBounds) const {
 }
 
 DrawList::Batch& DrawList::newBatch(AtlasPage* page, bool blended, Sampling sampling) {
-    if (count_ == batches_.size()) {
-        batches_.emplace_back();
-        most_.ofSlots.resize(2 * batches_.size());
-    }
-    Batch& batch = batches_[count_++];
-    batch.page = page;
-    batch.blended = blended;
-    batch.sampling = sampling;
-    batch.exactArea = 0;
-    batch.footprint = {};
-    return batch;
+    chains_.push_back({kNoPart, kNoPart});
+    return batches_.emplace_back(Batch{.page = page, .blended = blended, .sampling = sampling});
 }

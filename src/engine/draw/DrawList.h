@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "engine/draw/AtlasPage.h"
@@ -14,7 +13,8 @@
 /// same read texel for texel, and so does plain colour.
 enum class Sampling : std::uint8_t { Exact, Filtered };
 
-/// A frame's triangles, in pixels, ready for the renderer.
+/// A frame's triangles, in pixels, ready for the renderer: one list of vertices and one of indices for the
+/// frame, of which each batch draws a range.
 class DrawList {
 public:
     struct Vertex {
@@ -34,7 +34,7 @@ public:
         void add(const Footprint& other);
     };
 
-    /// One draw call. Its indices count from its own first vertex.
+    /// One draw call.
     struct Batch {
         AtlasPage* page = nullptr;
         bool blended = false;
@@ -42,15 +42,17 @@ public:
         /// What it draws texel for texel, in pixels.
         float exactArea = 0;
         Footprint footprint;
-        std::vector<Vertex> vertices;
-        std::vector<int> indices;
+        /// Its triangles, once the frame is finished: empty until then. Its indices count from its own first
+        /// vertex.
+        std::span<const Vertex> vertices;
+        std::span<const int> indices;
     };
 
     /// What it keeps from frame to frame for its memory follows what the frames of this many clears use.
     static constexpr std::size_t kFramesRemembered = 300;
 
-    /// In the order in which they are drawn.
-    std::span<const Batch> batches() const { return {batches_.data(), count_}; }
+    /// In the order in which they are drawn. Once the frame is finished, each draws at least a triangle.
+    std::span<const Batch> batches() const { return batches_; }
 
     /// Starts a frame for a window of that many pixels, with nothing of the frames before in it. Every
     /// `kFramesRemembered` frames, lets go of the room that the frames since did not need.
@@ -61,17 +63,18 @@ public:
     /// `hides` are pixels that a blended mesh paints opaque; an unblended one hides all that it covers.
     void add(const Mesh& mesh, AtlasPage* page, bool blended, Sampling sampling,
              std::span<const Rect> hides = {});
-    /// Leaves out what later draws hide, and cuts the hidden parts out of upright quads. A software
-    /// rasteriser pays for every pixel that it paints, also for those that are painted over. Once a frame,
-    /// when it is painted, after its last `add`.
-    void leaveOutHidden();
+    /// Ends the frame, after its last `add`: lays each batch's triangles out together, leaving out what later
+    /// draws hide and cutting the hidden parts out of upright quads. A software rasteriser pays for every
+    /// pixel that it paints, also for those that are painted over. A batch of which nothing shows is left
+    /// out. What follows reads the finished frame.
+    void finish();
 
     /// Around every vertex. Empty when nothing is drawn.
     Rect bounds() const;
     /// The largest of the areas that it paints opaque, on the rasteriser's blocks; empty where it paints
     /// none.
     Rect largestOpaque() const;
-    /// Moves all that is drawn by that many pixels, once it is painted.
+    /// Moves all that is drawn by that many pixels.
     void move(Vec2 by);
     /// Of everything that decides which pixels the list paints, and how: two lists with the same one paint
     /// the same.
@@ -80,14 +83,30 @@ public:
     std::size_t keptBytes() const;
 
 private:
-    /// Where a draw's triangles lie in its batch.
+    /// What the hiders drawn after a part do to it.
+    enum class Fate : std::uint8_t { Shown, Hidden, Cut };
+    /// One draw's triangles, as it was added: its indices count from its own first vertex. A frame holds a
+    /// part for each draw, so it is kept small.
     struct Part {
-        std::size_t batch;
-        int firstVertex;
-        int vertexCount;
-        int firstIndex;
-        int indexCount;
+        std::uint32_t batch;
+        /// The next part of the same batch, or `kNoPart`.
+        std::uint32_t next;
+        std::uint32_t firstVertex;
+        std::uint32_t vertexCount;
+        std::uint32_t firstIndex;
+        std::uint32_t indexCount;
+        /// Of one that is cut: where the covers that cut it lie in the frame's covers, first and past the
+        /// last.
+        std::uint32_t firstCover = 0;
+        std::uint32_t coversEnd = 0;
         Rect bounds;
+        Fate fate = Fate::Shown;
+    };
+    static constexpr std::uint32_t kNoPart = UINT32_MAX;
+    /// A batch's first and last part, while the frame is drawn.
+    struct Chain {
+        std::uint32_t first;
+        std::uint32_t last;
     };
     /// Pixels that the draw numbered `part` paints opaque, on the rasteriser's blocks.
     struct Hider {
@@ -95,6 +114,8 @@ private:
         Rect area;
     };
 
+    std::span<const Vertex> verticesOf(const Part& part) const;
+    std::span<const int> indicesOf(const Part& part) const;
     /// Of a mesh that lies within those bounds.
     Footprint footprintOf(const Rect& meshBounds) const;
     /// The batch to join, if any.
@@ -102,48 +123,42 @@ private:
     Batch& newBatch(AtlasPage* page, bool blended, Sampling sampling);
     /// Notes pixels that the latest part paints opaque.
     void hide(const Rect& drawn);
-    /// Where in a list of covers those of a part lie, first and past the last.
-    using Covers = std::pair<std::size_t, std::size_t>;
-    /// What the hiders drawn after a part do to it.
-    enum class Fate : std::uint8_t { Shown, Hidden, Cut };
+    /// Decides each part's fate, and appends the covers of those that are cut to `covers`.
+    void coverParts(std::vector<Rect>& covers);
     /// Hides the part if they hide all of it. Where they hide some of a part of upright quads, appends
     /// those that cut it to `covers`, largest first.
-    Fate coverPart(std::size_t index, std::vector<Hider>::const_iterator later, std::vector<Rect>& covers);
-    /// Writes the batch again from `firstPart` on, with the quads of its parts cut around their covers.
-    void cutAround(std::size_t batch, std::size_t firstPart, std::span<const Covers> coversOf,
-                   std::span<const Rect> covers);
-    /// Appends the pieces of the quad that the covers leave to be seen.
-    void cutQuad(std::span<const Vertex> corners, std::span<const Rect> covers, Batch& batch);
-
-    /// The most that each vector kept for its memory held in a frame since room was last let go of.
-    struct Most {
-        /// Two to a slot of `batches_`, for its vertices and its indices.
-        std::vector<std::size_t> ofSlots;
-        std::array<std::size_t, 6> ofScratch{};
-    };
+    Fate coverPart(const Part& part, std::vector<Hider>::const_iterator later, std::vector<Rect>& covers);
+    /// Room for cutting a quad, taken once in a frame that cuts any.
+    struct Pieces;
+    /// Appends what shows of the batch's parts to the laid out triangles.
+    void layOut(std::size_t batch, std::span<const Rect> covers, Pieces& pieces);
+    /// Appends the pieces of the quad that the covers leave to be seen, to a batch laid out from
+    /// `batchVertex`.
+    void cutQuad(std::span<const Vertex> corners, std::span<const Rect> covers, std::size_t batchVertex,
+                 Pieces& pieces);
+    void appendQuad(const std::array<Vertex, 4>& corners, std::size_t batchVertex);
 
     /// Calls `visit(vector, most)` for every vector that holds a frame's triangles or the work on them, with
-    /// the most that it held.
+    /// the most that it held at a frame's end since room was last let go of. Each is emptied at a frame's
+    /// start and only grows in a frame, so that a frame painted again fits the room that one held.
     template <class List, class Visit>
     static void forEachKept(List& list, Visit visit);
-    /// Notes what each vector held in the frame, and empties it.
-    void forgetFrame();
-    /// Lets go of the room that the frames since the last time did not need, and of the slots that none
-    /// of them took.
-    void letGoOfUnused();
 
-    /// Batches beyond `count_` are kept for their memory.
+    /// The batches, their chains and parts while the frame is drawn, and the draws' triangles as added.
     std::vector<Batch> batches_;
-    std::size_t count_ = 0;
-    Vec2 cellsPerPixel_;
-    Rect window_;
+    std::vector<Chain> chains_;
     std::vector<Part> parts_;
     std::vector<Hider> hiders_;
-    /// Kept for their memory.
-    std::vector<Vertex> spareVertices_;
-    std::vector<int> spareIndices_;
-    std::vector<Rect> pieces_;
-    std::vector<Rect> nextPieces_;
-    Most most_;
+    std::vector<Vertex> added_;
+    std::vector<int> addedIndices_;
+    /// The finished frame's triangles, batch after batch.
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+    /// The most that each of those held at a frame's end, in the order in which `forEachKept` visits them.
+    std::array<std::size_t, 8> most_{};
     std::size_t framesSinceLettingGo_ = 0;
+    /// Laid out: `batches_` then holds only those that show, and no longer matches `chains_`.
+    bool finished_ = false;
+    Vec2 cellsPerPixel_;
+    Rect window_;
 };

@@ -127,18 +127,13 @@ std::optional<Rect> KeptPictures::place(Vec2 size) {
 void KeptPictures::addChange(const DrawList& list, Vec2 at) {
     std::size_t slot = 0;
     for (const DrawList::Batch& from : list.batches()) {
-        const auto drawsAlike = [&from](const DrawList::Batch& batch) {
-            return batch.page == from.page && batch.sampling == from.sampling;
+        const auto drawsAlike = [&from](const Change& change) {
+            return change.page == from.page && change.sampling == from.sampling;
         };
         while (slot < changes_.size() && !drawsAlike(changes_[slot])) ++slot;
-        if (slot == changes_.size()) {
-            DrawList::Batch& added = changes_.emplace_back();
-            added.page = from.page;
-            // What is opaque is painted the same blended, and so joins the rest.
-            added.blended = true;
-            added.sampling = from.sampling;
-        }
-        DrawList::Batch& into = changes_[slot++];
+        // What is opaque is painted the same blended, and so joins the rest.
+        if (slot == changes_.size()) changes_.push_back({from.page, from.sampling, {}, {}});
+        Change& into = changes_[slot++];
         const int offset = static_cast<int>(into.vertices.size());
         for (const int index : from.indices) into.indices.push_back(index + offset);
         for (DrawList::Vertex vertex : from.vertices) {

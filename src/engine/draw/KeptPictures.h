@@ -15,6 +15,22 @@
 /// and where it changed, the picture is painted anew first.
 class KeptPictures {
 public:
+    /// Pictures to paint on the page that draw alike, blended, with triangles of their own.
+    struct Change {
+        AtlasPage* page;
+        Sampling sampling;
+        std::vector<DrawList::Vertex> vertices;
+        std::vector<int> indices;
+
+        DrawList::Batch batch() const {
+            return {.page = page,
+                    .blended = true,
+                    .sampling = sampling,
+                    .vertices = vertices,
+                    .indices = indices};
+        }
+    };
+
     /// Starts a frame for a window of that many pixels, at `now` seconds of the game's real time.
     void beginFrame(Vec2 windowPixels, double now);
     /// Forgets what was decided since `beginFrame`: the frame is painted again.
@@ -34,7 +50,7 @@ public:
     AtlasPage& page() { return page_; }
     /// What must be painted on the page before the frame, with premultiplied alpha, once the places that
     /// held other pictures are cleared.
-    std::span<const DrawList::Batch> changes() const { return changes_; }
+    std::span<const Change> changes() const { return changes_; }
     std::span<const Rect> cleared() const { return cleared_; }
 
 private:
@@ -52,7 +68,7 @@ private:
     std::uint64_t lastFresh_ = 0;
     bool full_ = false;
     DrawList scratch_;
-    std::vector<DrawList::Batch> changes_;
+    std::vector<Change> changes_;
     std::vector<Rect> cleared_;
     std::vector<std::pair<Kept*, Kept::Picture>> decided_;
 };

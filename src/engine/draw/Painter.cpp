@@ -133,7 +133,7 @@ void Painter::scene() {
         if (kept_) kept_->restart();
         paint(visible);
     }
-    list_->leaveOutHidden();
+    list_->finish();
     if (kept_) kept_->endFrame();
     if (waited) return;  // A frame that had to wait for pictures has no time to spare.
     const auto spareTimeEnds =
@@ -239,7 +239,7 @@ bool Painter::paintKept(Kept& kept, std::span<const Visible> piece) {
         paint(visible, rest * relativeTo(visible.graphic->node(), kept.node()), toRest * visible.view);
     }
     list_ = frame;
-    own.leaveOutHidden();
+    own.finish();
     if (own.batches().empty()) return true;
 
     // Whole pixels, with a clear one all round, so that the picture is the same wherever it is placed.

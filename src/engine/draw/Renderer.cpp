@@ -110,7 +110,7 @@ Bitmap Renderer::readPixels() {
 void Renderer::render() {
     // Every upload comes first: one between two draws would make the device finish the earlier one.
     for (const DrawList::Batch& batch : list_.batches()) upload(*batch.page);
-    for (const DrawList::Batch& batch : kept_.changes()) upload(*batch.page);
+    for (const KeptPictures::Change& change : kept_.changes()) upload(*change.page);
     drawCalls_ = 0;
     paintPictures();
 
@@ -138,7 +138,7 @@ void Renderer::paintPictures() {
         SDL_RenderFillRects(device_.get(), cleared.data(), static_cast<int>(cleared.size()));
         ++drawCalls_;
     }
-    for (const DrawList::Batch& batch : kept_.changes()) paint(batch);
+    for (const KeptPictures::Change& change : kept_.changes()) paint(change.batch());
     SDL_SetRenderTarget(device_.get(), nullptr);
 }
 
