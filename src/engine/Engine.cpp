@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <SDL_cpuinfo.h>
+
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/draw/BudgetClock.h"
@@ -27,6 +29,13 @@ void shareOneMemoryPool() {
 #ifdef __GLIBC__
     mallopt(M_ARENA_MAX, 1);
 #endif
+}
+
+/// SDL finds out the processor's features the first time that it is asked, and two threads that ask at once
+/// can leave it believing that the processor has no SSE2, after which it converts no sound, so every clip of
+/// the run is silent. Asked here, before any thread that rasterises or decodes starts.
+void learnTheProcessorsFeatures() {
+    SDL_HasSSE2();
 }
 
 }  // namespace
@@ -57,6 +66,7 @@ struct Engine::Services {
 
 Engine::Engine(const EngineSetup& setup) {
     shareOneMemoryPool();
+    learnTheProcessorsFeatures();
     services_ = std::make_unique<Services>(setup);
     world().root().setSize(screen().view().size());
 }
