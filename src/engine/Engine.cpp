@@ -3,6 +3,7 @@
 #include <SDL_cpuinfo.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/base/PerRun.h"
 #include "engine/base/Random.h"
 #include "engine/draw/BudgetClock.h"
 #include "engine/draw/Fonts.h"
@@ -67,6 +68,7 @@ struct Engine::Services {
 Engine::Engine(const EngineSetup& setup) {
     shareOneMemoryPool();
     learnTheProcessorsFeatures();
+    RunState::startAfresh();
     services_ = std::make_unique<Services>(setup);
     world().root().setSize(screen().view().size());
 }
