@@ -1,6 +1,9 @@
 #include "engine/Engine.h"
 
+#include <SDL_cpuinfo.h>
+
 #include "engine/audio/Audio.h"
+#include "engine/base/PerRun.h"
 #include "engine/base/Random.h"
 #include "engine/draw/BudgetClock.h"
 #include "engine/draw/Fonts.h"
@@ -27,6 +30,13 @@ void shareOneMemoryPool() {
 #ifdef __GLIBC__
     mallopt(M_ARENA_MAX, 1);
 #endif
+}
+
+/// SDL finds out the processor's features the first time that it is asked, and two threads that ask at once
+/// can leave it believing that the processor has no SSE2, after which it converts no sound, so every clip of
+/// the run is silent. Asked here, before any thread that rasterises or decodes starts.
+void learnTheProcessorsFeatures() {
+    SDL_HasSSE2();
 }
 
 }  // namespace
@@ -57,6 +67,8 @@ struct Engine::Services {
 
 Engine::Engine(const EngineSetup& setup) {
     shareOneMemoryPool();
+    learnTheProcessorsFeatures();
+    RunState::startAfresh();
     services_ = std::make_unique<Services>(setup);
     world().root().setSize(screen().view().size());
 }

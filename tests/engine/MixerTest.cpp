@@ -25,6 +25,10 @@ public:
         const std::scoped_lock lock(mutex_);
         return counts_[name];
     }
+    static void forget() {
+        const std::scoped_lock lock(mutex_);
+        counts_.clear();
+    }
 
 private:
     static inline std::mutex mutex_;
@@ -34,6 +38,8 @@ private:
 /// A sound device that is heard by nobody.
 class MixerTest : public EngineTest {
 protected:
+    MixerTest() { DecodeCounts::forget(); }
+
     static std::unique_ptr<Mixer> open(Mixer::Decoder decode) {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         auto mixer = Mixer::open(decode);
@@ -73,7 +79,7 @@ TEST_F(MixerTest, TheDecodedClipsReachTheirBudgetAndStayWithinIt) {
     const std::string& firstEffect = clips[2];
     ASSERT_TRUE(music.starts_with("music") && !firstEffect.starts_with("music"));
 
-    hear(music, true);
+    const VoiceId musicVoice = hear(music, true);
     std::size_t most = 0;
     for (const std::string& clip : std::span(clips).subspan(1)) {
         mixer->stop(hear(clip));
@@ -84,7 +90,7 @@ TEST_F(MixerTest, TheDecodedClipsReachTheirBudgetAndStayWithinIt) {
     EXPECT_LE(most, Mixer::kDecodedBudget);
     EXPECT_GT(most, Mixer::kDecodedBudget * 9 / 10) << "every clip together is more than the budget";
 
-    EXPECT_EQ(DecodeCounts::of(music), 1) << "kept while it plays";
+    EXPECT_TRUE(mixer->isHeard(musicVoice)) << "kept while it plays";
     EXPECT_EQ(DecodeCounts::of("click"), 1);
     EXPECT_EQ(DecodeCounts::of(firstEffect), 1);
     const VoiceId again = hear(firstEffect);

@@ -149,6 +149,7 @@ TEST_F(LobbyAloneTest, NoSocketIsOpenBeforeThePlayerGoesOnlineOrAfterQuitting) {
     game.reset();
     const int inherited = openSockets();
     restart();
+    quietenMenus();
     game->wait(5);
     EXPECT_EQ(openSockets(), inherited);
     openLobby();

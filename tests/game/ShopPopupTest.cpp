@@ -151,7 +151,8 @@ TEST_F(Shop, ATrialTakesAWholeVideo) {
         abandonVideo(trial.button);
         watchVideo(trial.button);
         EXPECT_EQ(world().sceneName(), scenes::kTrial);
-        EXPECT_EQ(std::pair(TrialArguments::weaponID, TrialArguments::armorID), trial.weaponAndCharacter);
+        EXPECT_EQ((std::pair<int, int>(TrialArguments::weaponID, TrialArguments::armorID)),
+                  trial.weaponAndCharacter);
     }
 }
 

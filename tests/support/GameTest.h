@@ -48,7 +48,8 @@ protected:
             guide.setValue(true);
     }
 
-    /// Quits and starts again on the same profile, with `settings` and `options` as they are now.
+    /// Quits and starts again on the same profile, with `settings` and `options` as they are now. As a new
+    /// process would, the game then keeps only what the profile holds.
     void restart() {
         game.reset();
         game.emplace(settings, options);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/PerRun.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 
@@ -12,10 +13,10 @@ class AutomaticStickmanController : public Component {
 public:
     // How good all computer archers are; the difficulty ladder sets these. A shot is aimed to hit once the
     // count of shots since the last such one reaches a number drawn from the range, which excludes its end.
-    static inline int perfectShotCountMin = 3;
-    static inline int perfectShotCountMax = 6;
+    static inline PerRun<int> perfectShotCountMin = 3;
+    static inline PerRun<int> perfectShotCountMax = 6;
     /// Seconds between the shots of a bow. A change reaches an archer when it spawns or thaws.
-    static inline float shootDelay = 4.5f;
+    static inline PerRun<float> shootDelay = 4.5f;
 
     /// For a target that no speed reaches: the force is `minForce` and up to `maxForce` more.
     float minForce = 200;

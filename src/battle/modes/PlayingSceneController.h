@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/modes/BattleSceneController.h"
+#include "engine/base/PerRun.h"
 
 class ContinueOffer;
 class GameOverMenuController;
@@ -13,7 +14,7 @@ class PlayingSceneController : public BattleSceneController {
 public:
     static inline Ref<PlayingSceneController> instance;
     /// An offline match is running. The two-player match sets it too, and it outlasts the scene.
-    static inline bool playing = false;
+    static inline PerRun<bool> playing = false;
 
     /// For the first death and for the second.
     Ref<ContinueOffer> saveMeMenu;

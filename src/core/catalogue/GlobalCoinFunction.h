@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/base/PerRun.h"
+
 /// The hooks through which a configuration source may change the prices of characters and chests.
 struct GlobalCoinFunction {
     struct ArmorInformation {
@@ -21,7 +23,7 @@ struct GlobalCoinFunction {
     using ChestAnswer = std::function<void(const std::vector<ChestItem>&)>;
 
     /// To be called with a record for each character after the first, in catalogue order.
-    static inline ArmorAnswer returncharacterValue;
+    static inline PerRun<ArmorAnswer> returncharacterValue;
 
     /// Only keeps the callback: the game itself never answers it.
     static void requestShopArmorValue(ArmorAnswer returnValue) {

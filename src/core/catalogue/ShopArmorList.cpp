@@ -5,6 +5,7 @@
 
 #include "core/catalogue/CatalogueJson.h"
 #include "core/scene/GameLanguage.h"
+#include "engine/base/PerRun.h"
 #include "engine/scene/Resources.h"
 
 namespace {
@@ -99,7 +100,7 @@ Node* Armor::prefab() const {
 }
 
 const std::vector<Armor>& ShopArmorList::armors() {
-    static std::vector<Armor> list;
+    static PerRun<std::vector<Armor>> list;
     if (list.empty()) {
         list = getArmorsInformation();
         GlobalCoinFunction::requestShopArmorValue([](const auto& records) { applyPrices(list, records); });
@@ -134,7 +135,7 @@ void ShopArmorList::setCurrentArmor(int ID) {
 }
 
 int ShopArmorList::GetNextUseArmor() {
-    return inTrial ? TrialWeaponID : kEquipped.getValue();
+    return inTrial ? static_cast<int>(TrialWeaponID) : kEquipped.getValue();
 }
 
 void ShopArmorList::setWeaponTrial(int weaponID) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/prefs/GamePreference.h"
+#include "engine/base/PerRun.h"
 #include "engine/draw/Sprite.h"
 
 class Node;
@@ -92,7 +93,7 @@ public:
 private:
     static constexpr int kNoTrial = -1;
 
-    static inline int TrialWeaponID = kNoTrial;
+    static inline PerRun<int> TrialWeaponID = kNoTrial;
     /// A trial has been granted, and no battle has started since.
-    static inline bool inTrial = false;
+    static inline PerRun<bool> inTrial = false;
 };

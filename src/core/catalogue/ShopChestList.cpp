@@ -4,13 +4,14 @@
 
 #include "core/catalogue/CatalogueJson.h"
 #include "core/services/MenuServices.h"
+#include "engine/base/PerRun.h"
 
 void ShopChestList::Chest::Open() const {
     if (auto* menus = MenuServices::provided()) menus->openChest(index);
 }
 
 std::vector<ShopChestList::Chest>& ShopChestList::table() {
-    static std::vector<Chest> all;
+    static PerRun<std::vector<Chest>> all;
     if (all.empty()) {
         for (const char* name : {"Chest 1", "Chest 2", "Chest 3"}) {
             all.push_back({static_cast<int>(all.size()), name, name, name});

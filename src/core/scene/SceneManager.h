@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/PerRun.h"
+
 /// The names of the menu and offline scenes.
 namespace scenes {
 constexpr char kStart[] = "StartScene";
@@ -15,15 +17,15 @@ constexpr char kSpin[] = "Spin Reward";
 /// What the trial scene is to try out. Its controller derives from this.
 struct TrialArguments {
     /// 0 or less means that the character is on trial.
-    static inline int weaponID = 0;
-    static inline int armorID = 0;
+    static inline PerRun<int> weaponID = 0;
+    static inline PerRun<int> armorID = 0;
 };
 
 /// Who is choosing in the character-selection scene. Its controller derives from this.
 struct SelectionArguments {
-    static inline bool SinglePlayer = true;
+    static inline PerRun<bool> SinglePlayer = true;
     /// Of two players, 0 while the left one chooses and 1 while the right one does.
-    static inline int TwoPlayerSelectState = 0;
+    static inline PerRun<int> TwoPlayerSelectState = 0;
 };
 
 /// Switches scenes. Each switch takes effect at the end of the frame.

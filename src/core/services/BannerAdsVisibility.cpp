@@ -5,7 +5,7 @@
 #include "core/services/GlobalFunction.h"
 
 void BannerAdsVisibility::Init() {
-    if (std::exchange(Initialized, true)) return;
+    if (std::exchange<bool>(Initialized, true)) return;
     GlobalFunction::RequestBannerAdsVisibility(OnBannerAdsVisibilityChangeListener);
 }
 

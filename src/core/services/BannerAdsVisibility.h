@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/base/PerRun.h"
 #include "engine/scene/Event.h"
 
 /// Tells the layout panels when a banner advert comes or goes. The built-in services never show one.
 class BannerAdsVisibility {
 public:
-    static inline bool AdsVisible = false;
+    static inline PerRun<bool> AdsVisible = false;
     /// Raised with the new `AdsVisible`.
     static inline Event<bool> OnBannerAdsVisibilityChange;
 
@@ -14,5 +15,5 @@ public:
     static void OnBannerAdsVisibilityChangeListener(bool visible);
 
 private:
-    static inline bool Initialized = false;
+    static inline PerRun<bool> Initialized = false;
 };

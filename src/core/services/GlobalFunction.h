@@ -6,6 +6,7 @@
 
 #include "core/achievements/OnlineTopAchievementPref.h"
 #include "core/util/MainThreadQueue.h"
+#include "engine/base/PerRun.h"
 
 class Object;
 
@@ -49,7 +50,7 @@ public:
         const std::function<void(const std::vector<OnlineTopAchievementPref::Achieve>&)>& onAnswer);
     /// Keeps the callback in `queueDialogNotification`, and never answers.
     static void requestStartScreenNotificationQueue(NotificationQueueCallback onAnswer);
-    static inline NotificationQueueCallback queueDialogNotification;
+    static inline PerRun<NotificationQueueCallback> queueDialogNotification;
     /// For answers that arrive on other threads. `ExecuteOnMainThreadController` drains it.
     static inline MainThreadQueue ExecuteOnMainThread;
 

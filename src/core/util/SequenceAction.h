@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/PerRun.h"
 #include "engine/scene/Component.h"
 
 /// Runs the callbacks of one shared queue at the next step that any of these components takes.
@@ -15,7 +16,7 @@ public:
 
 private:
     static void UpdateAction() {
-        for (const auto& action : std::exchange(actions_, {})) guarded(action);
+        for (const auto& action : std::exchange<Actions>(actions_, {})) guarded(action);
     }
 
     void whenCreated() override {
@@ -28,5 +29,7 @@ private:
     void update() override { UpdateAction(); }
     void lateUpdate() override { UpdateAction(); }
 
-    static inline std::vector<std::function<void()>> actions_;
+    using Actions = std::vector<std::function<void()>>;
+
+    static inline PerRun<Actions> actions_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/PerRun.h"
 #include "engine/scene/Component.h"
 
 /// Scaled time stands still while any of these is live, so nested screens resume it when the last closes.
@@ -13,5 +14,5 @@ private:
         gameTime().scale = count > 0 ? 0 : 1;
     }
 
-    static inline int instances_ = 0;
+    static inline PerRun<int> instances_ = 0;
 };

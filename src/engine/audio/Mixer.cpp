@@ -47,15 +47,25 @@ struct Mixer::Sound {
           chunk{.abuf = bytes.data(), .alen = static_cast<Uint32>(bytes.size()), .volume = MIX_MAX_VOLUME} {}
     Sound(const Sound&) = delete;
 
-    /// Silent, and a fault, when the clip cannot be decoded, as a missing clip is: out of memory, say.
-    static std::shared_ptr<Sound> decode(const ClipFile& clip, Decoder decoder) {
+    /// `silence`, and a fault, when the clip cannot be decoded, as a missing clip is: out of memory, say. The
+    /// silence is made beforehand, for memory may then be short of even a sound of nothing.
+    static std::shared_ptr<Sound> decode(const ClipFile& clip, Decoder decoder,
+                                         const std::shared_ptr<Sound>& silence) {
         try {
             auto sound = std::make_shared<Sound>(decoder(clip));
             if (sound->bytes.empty()) reportFault("The sound \"{}\" gives no sound", clip.name);
             return sound;
         } catch (const std::exception& error) {
+            reportUndecodable(clip, error);
+            return silence;
+        }
+    }
+
+    /// A report that memory cannot hold is left out, rather than lose the sound that stands in.
+    static void reportUndecodable(const ClipFile& clip, const std::exception& error) noexcept {
+        try {
             reportFault("The sound \"{}\" cannot be decoded: {}", clip.name, error.what());
-            return std::make_shared<Sound>(ClipFile::Samples{});
+        } catch (const std::exception&) {
         }
     }
 
@@ -75,6 +85,8 @@ std::unique_ptr<Mixer> Mixer::open(Decoder decode) {
     if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
 }
+
+Mixer::Mixer(Decoder decode) : decode_(decode), silence_(std::make_shared<Sound>(ClipFile::Samples{})) {}
 
 Mixer::~Mixer() {
     Mix_CloseAudio();
@@ -141,8 +153,9 @@ const Mixer::Decoding& Mixer::decodingOf(const ClipFile& clip) {
     Decoded& decoded = sounds_[&clip];
     decoded.lastPlayed = ++plays_;
     if (!decoded.decoding.valid()) {
-        decoded.decoding =
-            tasks::start([&clip, decode = decode_] { return Sound::decode(clip, decode); }).share();
+        decoded.decoding = tasks::start([&clip, decode = decode_, silence = silence_] {
+                               return Sound::decode(clip, decode, silence);
+                           }).share();
     }
     return decoded.decoding;
 }

@@ -71,7 +71,7 @@ private:
         Decoding awaited;
     };
 
-    explicit Mixer(Decoder decode) : decode_(decode) {}
+    explicit Mixer(Decoder decode);
 
     static ClipFile::Samples readFile(const ClipFile& clip);
 
@@ -87,6 +87,8 @@ private:
     void forget(std::map<const ClipFile*, Decoded>::iterator decoded);
 
     Decoder decode_;
+    /// What a clip that cannot be decoded plays.
+    std::shared_ptr<Sound> silence_;
     std::map<const ClipFile*, Decoded> sounds_;
     std::array<Channel, kChannelCount> channels_;
     std::uint64_t plays_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/PerRun.h"
 #include "menus/offers/CharacterOffer.h"
 
 /// The popup that lends a character for one battle, for a rewarded video. One loan is made in a run.
@@ -7,7 +8,7 @@ class CharacterFreeTrialController : public CharacterOffer {
 public:
     static constexpr char kTemplate[] = "Character Free Trial";
     /// The loans made since the launch.
-    static inline int TrialCount = 0;
+    static inline PerRun<int> TrialCount = 0;
 
     /// Offers any character that the player lacks, or else the last of the catalogue.
     static CharacterFreeTrialController& ShowNotification();

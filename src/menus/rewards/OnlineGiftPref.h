@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/PerRun.h"
+
 /// How many timed gifts were collected today, which is stored, and the wait for the next, which starts anew
 /// at every launch.
 class OnlineGiftPref {
@@ -21,5 +23,5 @@ public:
     static float timeLeft();
 
 private:
-    static inline double rootTimePoint = 0;
+    static inline PerRun<double> rootTimePoint = 0;
 };

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/base/GameTime.h"
+#include "engine/base/PerRun.h"
 
 /// The wait for the wheel's free spin, in real seconds. It starts anew at every launch.
 class SpinRewardPref {
 public:
     static constexpr float spinWaitTime = 1200;
     /// The player has been told of this free spin.
-    static inline bool disablePopup = false;
+    static inline PerRun<bool> disablePopup = false;
 
     /// How long the present wait has lasted.
     static float getSpinTime() { return static_cast<float>(gameTime().realNow() - rootTimePoint); }
@@ -22,5 +23,5 @@ public:
     }
 
 private:
-    static inline double rootTimePoint = 0;
+    static inline PerRun<double> rootTimePoint = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/PerRun.h"
 #include "engine/ui/Canvas.h"
 
 /// Keeps the camera of the online button's stage off for as long as any popup hides the stage.
@@ -21,7 +22,7 @@ private:
         if (camera) camera->node().setActive(count == 0);
     }
 
-    static inline int count = 0;
+    static inline PerRun<int> count = 0;
     static inline Ref<Camera> camera;
 };
 

@@ -54,8 +54,8 @@ void StartSceneController::firstFrame() {
 }
 
 void StartSceneController::openShopAfterTrial() {
-    const bool weapons = std::exchange(showShopWeapon, false);
-    const bool characters = std::exchange(showShopArmor, false);
+    const bool weapons = std::exchange<bool>(showShopWeapon, false);
+    const bool characters = std::exchange<bool>(showShopArmor, false);
     if (!weapons && !characters) return;
 
     if (!shopCoin) shopCoin = UniGOFunc::InstantiatePopup<ShopCoinController>(MenuServices::kShopTemplate);

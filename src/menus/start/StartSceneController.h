@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/PerRun.h"
 #include "engine/scene/Component.h"
 
 class ShopCoinController;
@@ -10,11 +11,11 @@ class Text;
 class StartSceneController : public Component {
 public:
     /// Have the next start scene open the shop, at its weapons or at its characters. For the end of a trial.
-    static inline bool showShopWeapon = false;
-    static inline bool showShopArmor = false;
+    static inline PerRun<bool> showShopWeapon = false;
+    static inline PerRun<bool> showShopArmor = false;
     /// The real time of the latest attempt at a notification, in whichever menu. It starts far enough back
     /// for the first menu of a run to make one.
-    static inline double lastNotificationTime = -60;
+    static inline PerRun<double> lastNotificationTime = -60;
 
     /// Shows the best score.
     Ref<Text> score;

@@ -42,7 +42,7 @@ std::vector<const Kind*> kindsOf(const std::vector<int>& queue) {
 }  // namespace
 
 void StartScreenNotificationController::InitNotification() {
-    if (std::exchange(initialized, true)) return;
+    if (std::exchange<bool>(initialized, true)) return;
     GlobalFunction::requestStartScreenNotificationQueue(SetNotificationQueue);
 }
 

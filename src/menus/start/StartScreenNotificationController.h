@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/PerRun.h"
+
 /// Lets the offers that the menus make unasked take turns, in the order of a stored queue.
 class StartScreenNotificationController {
 public:
@@ -29,7 +31,7 @@ public:
 private:
     static constexpr int kNoneShown = -1;
 
-    static inline bool initialized = false;
+    static inline PerRun<bool> initialized = false;
     /// The place in the queue of the kind shown last in this run.
-    static inline int count = kNoneShown;
+    static inline PerRun<int> count = kNoneShown;
 };

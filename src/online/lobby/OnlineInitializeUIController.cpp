@@ -22,7 +22,7 @@ void OnlineInitializeUIController::firstFrame() {
 Routine OnlineInitializeUIController::initialize() {
     co_await waitForCountry();
     debugLog("OK");
-    if (std::exchange(ForceInitialize, false)) {
+    if (std::exchange<bool>(ForceInitialize, false)) {
         debugLog("Force Inititalize");
         OnlineCommunicateLoginController::i().initialized = false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/PerRun.h"
 #include "engine/scene/Component.h"
 
 class OnlineLoginUIController;
@@ -10,7 +11,7 @@ class OnlineSelectNameController;
 class OnlineInitializeUIController : public Component {
 public:
     /// The next visit opens a new connection, even if one is open.
-    static inline bool ForceInitialize = false;
+    static inline PerRun<bool> ForceInitialize = false;
 
     Ref<OnlineSelectNameController> selectNameView;
     Ref<OnlineLoginUIController> loginView;

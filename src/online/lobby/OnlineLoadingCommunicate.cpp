@@ -47,7 +47,7 @@ void OnlineLoadingCommunicate::onPaired(const FOnFindCompetitor::PairedInformati
     runOnce(release_);
     _cancelFind = nullptr;
     pairedInformation = competitor;
-    betCoin = std::min(betCoin, wallet::balance(Currency::Coins));
+    betCoin = std::min<std::int64_t>(betCoin, wallet::balance(Currency::Coins));
     wallet::earn(Currency::Coins, -betCoin);
     if (mode == MatchType::Countdown) {
         OnlineSceneManager::loadCountdown();
@@ -58,7 +58,7 @@ void OnlineLoadingCommunicate::onPaired(const FOnFindCompetitor::PairedInformati
 }
 
 void OnlineLoadingCommunicate::rewardCoin() {
-    payOut(saturatingAdd(betCoin, betCoin));
+    payOut(saturatingAdd<std::int64_t>(betCoin, betCoin));
 }
 
 void OnlineLoadingCommunicate::refundCoin() {
@@ -66,7 +66,7 @@ void OnlineLoadingCommunicate::refundCoin() {
 }
 
 void OnlineLoadingCommunicate::payOut(std::int64_t amount) {
-    if (!std::exchange(rewarded, true)) wallet::earn(Currency::Coins, taxedCoin(amount));
+    if (!std::exchange<bool>(rewarded, true)) wallet::earn(Currency::Coins, taxedCoin(amount));
 }
 
 std::int64_t OnlineLoadingCommunicate::taxedCoin(std::int64_t amount) {

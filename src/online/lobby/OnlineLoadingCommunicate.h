@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/base/PerRun.h"
 #include "online/protocol/FOnFindCompetitor.h"
 
 /// The search for a competitor, and the money of the match that follows. The component searches from its
@@ -15,12 +16,12 @@ public:
     /// The seconds that the server allows for loading a match.
     static constexpr float loadSceneDelayStandardTime = 0.2f;
 
-    static inline MatchType mode = MatchType::Survival;
-    static inline std::int64_t betCoin = 0;
+    static inline PerRun<MatchType> mode = MatchType::Survival;
+    static inline PerRun<std::int64_t> betCoin = 0;
     /// The competitor of the latest pairing.
-    static inline std::optional<FOnFindCompetitor::PairedInformation> pairedInformation;
+    static inline PerRun<std::optional<FOnFindCompetitor::PairedInformation>> pairedInformation;
     /// What the latest search offered.
-    static inline FOnFindCompetitor::FindCompetitorInformation playerInfo;
+    static inline PerRun<FOnFindCompetitor::FindCompetitorInformation> playerInfo;
     static inline Ref<OnlineLoadingCommunicate> i;
 
     /// Pay out a win and a draw. Only the first of them after a search pays.
@@ -39,7 +40,7 @@ private:
     void onPaired(const FOnFindCompetitor::PairedInformation& competitor);
     static void payOut(std::int64_t amount);
 
-    static inline bool rewarded = false;
+    static inline PerRun<bool> rewarded = false;
 
     std::function<void()> _cancelFind;
     Release release_;

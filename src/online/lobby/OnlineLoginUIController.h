@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/base/PerRun.h"
 #include "online/protocol/FOnLogin.h"
 
 class OnlineSelectModeController;
@@ -10,9 +11,9 @@ class OnlineSelectModeController;
 class OnlineLoginUIController : public Component {
 public:
     /// Set once a login of this run has succeeded.
-    static inline std::optional<FOnLogin::LoginSuccess> successInfo;
+    static inline PerRun<std::optional<FOnLogin::LoginSuccess>> successInfo;
     /// What the latest login sent.
-    static inline FOnLogin::PlayerInformation loginInformation;
+    static inline PerRun<FOnLogin::PlayerInformation> loginInformation;
 
     Ref<OnlineSelectModeController> selectModeView;
     Ref<Node> playerRecord;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/PerRun.h"
 #include "engine/ui/InputField.h"
 
 /// Asks for the player's online name.
@@ -8,7 +9,7 @@ public:
     using InputEvent = Event<const std::string&>;
 
     /// The next visit to the lobby asks for a name although one is stored.
-    static inline bool forceRename = false;
+    static inline PerRun<bool> forceRename = false;
 
     InputEvent onOKButton;
     Ref<InputField> inputField;

@@ -31,7 +31,8 @@ const char* titleOf(GameOverType outcome) {
 
 std::int64_t payoutOf(GameOverType outcome) {
     switch (outcome) {
-        case GameOverType::win: return Stakes::taxedCoin(saturatingAdd(Stakes::betCoin, Stakes::betCoin));
+        case GameOverType::win:
+            return Stakes::taxedCoin(saturatingAdd<std::int64_t>(Stakes::betCoin, Stakes::betCoin));
         case GameOverType::draw: return Stakes::taxedCoin(Stakes::betCoin);
         default: return 0;
     }

@@ -19,7 +19,7 @@ namespace {
 constexpr float kRefundedShare = 0.5f;
 
 void refundLostMatch() {
-    const auto stake = static_cast<float>(std::exchange(OnlineLoadingCommunicate::betCoin, 0));
+    const auto stake = static_cast<float>(std::exchange<std::int64_t>(OnlineLoadingCommunicate::betCoin, 0));
     wallet::earn(Currency::Coins, UniversalFunc::FloorToLong(std::ceil(stake * kRefundedShare)));
 }
 

@@ -11,17 +11,17 @@ const GameIntegerPreference kStatus{FOnStatus::ServerStatusKey, FOnStatus::kOpen
 }  // namespace
 
 void FOnStatus::Init() {
-    if (std::exchange(initialized, true)) return;
+    if (std::exchange<bool>(initialized, true)) return;
     GlobalOnlineFunction::requestServerStatus(SetServerStatus);
 }
 
 void FOnStatus::IPPortInitialize() {
-    if (std::exchange(IPPortInitialized, true)) return;
+    if (std::exchange<bool>(IPPortInitialized, true)) return;
     GlobalOnlineFunction::callIPPort([] { IPPortConnected = true; });
 }
 
 void FOnStatus::ResetTopRank() {
-    if (std::exchange(_ResetTopRank, true)) return;
+    if (std::exchange<bool>(_ResetTopRank, true)) return;
     FOnTopPlayer::setPlayerList(std::nullopt);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/PerRun.h"
+
 /// Whether online play may open.
 class FOnStatus {
 public:
@@ -8,7 +10,7 @@ public:
     static constexpr char ServerStatusKey[] = "ServerStatus";
 
     /// The server's endpoint is known.
-    static inline bool IPPortConnected = false;
+    static inline PerRun<bool> IPPortConnected = false;
 
     // Each of these three acts once in a run.
 
@@ -23,7 +25,7 @@ public:
     static void SetServerStatus(int Status);
 
 private:
-    static inline bool initialized = false;
-    static inline bool IPPortInitialized = false;
-    static inline bool _ResetTopRank = false;  // NOLINT(bugprone-reserved-identifier)
+    static inline PerRun<bool> initialized = false;
+    static inline PerRun<bool> IPPortInitialized = false;
+    static inline PerRun<bool> _ResetTopRank = false;  // NOLINT(bugprone-reserved-identifier)
 };

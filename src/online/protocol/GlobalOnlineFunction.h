@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/base/PerRun.h"
 #include "engine/base/Service.h"
 
 /// Says where the game server is and whether it is open. It answers on the main thread, at once or later or
@@ -16,9 +17,9 @@ public:
 
 /// The hooks for the configuration source. A new request replaces the one before.
 struct GlobalOnlineFunction {
-    static inline std::function<void(int status)> returnValuestatusserver;
+    static inline PerRun<std::function<void(int status)>> returnValuestatusserver;
     /// To be called once the transport has its endpoint.
-    static inline std::function<void()> onSuccessIPPort;
+    static inline PerRun<std::function<void()>> onSuccessIPPort;
 
     static void requestServerStatus(std::function<void(int status)> returnValue) {
         returnValuestatusserver = std::move(returnValue);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "engine/base/PerRun.h"
 #include "net/dispatch/Listeners.h"
 #include "online/protocol/FOnFindCompetitor.h"
 #include "online/protocol/FOnLogin.h"
@@ -62,5 +63,5 @@ private:
 
     static inline std::atomic<OnlineCommunicateLoginController*> instance_ = nullptr;
     /// In real seconds.
-    static inline double LastConnectedTime = 0;
+    static inline PerRun<double> LastConnectedTime = 0;
 };

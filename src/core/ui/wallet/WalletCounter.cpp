@@ -4,6 +4,7 @@
 #include "core/util/TweenAction.h"
 #include "core/util/UniGOFunc.h"
 #include "engine/base/GameTime.h"
+#include "engine/base/PerRun.h"
 #include "engine/base/Random.h"
 #include "engine/draw/Text.h"
 #include "engine/scene/Resources.h"
@@ -18,9 +19,9 @@ constexpr float kShakeReach = 8;
 /// One jolt a frame for every counter: a screen may lay its own counter over one beneath it, and the two must
 /// shake as one.
 Vec2 jolt() {
-    static std::uint64_t frame = 0;
-    static Vec2 offset;
-    if (std::exchange(frame, gameTime().frame()) != gameTime().frame()) {
+    static PerRun<std::uint64_t> frame = 0;
+    static PerRun<Vec2> offset;
+    if (std::exchange<std::uint64_t>(frame, gameTime().frame()) != gameTime().frame()) {
         offset = {cosmeticRng().real(-kShakeReach, kShakeReach),
                   cosmeticRng().real(-kShakeReach, kShakeReach)};
     }
