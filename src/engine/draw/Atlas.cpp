@@ -108,8 +108,10 @@ void Atlas::beginFrame(float pixelsPerUnit, std::uint64_t scene) {
         framesInScene_ = 1;
         sceneWarm_ = false;
         // What earlier scenes left is kept, for a new scene shows much of it again, unless it leaves too
-        // little room for what is new: a second page is more than memory can spare.
-        if (!sharedPages_.empty() && sharedPages_.back().filled() > kFullestPageKeptForAScene)
+        // little room for what is new: a second page is more than memory can spare. A second page that the
+        // last scene opened is let go of too, for the next may never need it.
+        if (sharedPages_.size() > 1 ||
+            (!sharedPages_.empty() && sharedPages_.back().filled() > kFullestPageKeptForAScene))
             dropSharedPages();
     }
     if (const float density = steppedDensity(pixelsPerUnit); density != density_) {
