@@ -14,7 +14,9 @@ class Window;
 
 struct PlaytestOptions {
     std::uint64_t seed = 1;
-    /// Frames keep pace with the system's clock. Otherwise they run flat out on a virtual one.
+    /// Frames keep pace with the system's clock, and so do the drawing layer's budgets, as in the game.
+    /// Otherwise they run flat out on a virtual clock, and the budgets follow the frames: a seed plays the
+    /// same frames on any machine, however busy.
     bool realtime = false;
     /// Where the virtual clock starts, unless an earlier run on the same profile has passed that moment.
     WallClock::LocalTime clockStart = WallClock::systemNow();
@@ -24,6 +26,8 @@ struct PlaytestOptions {
     /// Sounds go to the sound device that SDL_AUDIODRIVER names (`dummy` hears them without a speaker).
     /// Otherwise the game is silent.
     bool audible = false;
+    /// Unset, the decoded clips keep to the game's budget.
+    std::optional<std::size_t> decodedClipBudget;
 };
 
 /// The real game, with the same content, wiring and input path, but played by a script and, unless asked

@@ -97,6 +97,10 @@ bool isSafeOnAnyThread(const SpriteSource& source) {
 
 }  // namespace
 
+bool Atlas::SpriteOrder::operator()(const SpriteKey& one, const SpriteKey& other) const {
+    return std::pair(one.first->serial, one.second) < std::pair(other.first->serial, other.second);
+}
+
 Atlas::Atlas(unsigned threads) : threads_(std::clamp(threads, 1u, kMostThreads)) {}
 
 void Atlas::beginFrame(float pixelsPerUnit, std::uint64_t scene) {
@@ -122,7 +126,7 @@ void Atlas::beginFrame(float pixelsPerUnit, std::uint64_t scene) {
     } else if (sceneWarm_ && sharedPages_.size() > sharedPagesNeeded_) {
         dropSharedPages();  // A scene that keeps showing new things: what it still draws comes back.
     }
-    takeInBackground(false);
+    takeInBackground(budgetClock().isDriven());
     const float side = pageSideFor(density_);
     if (pixelsOf(ownPages_) > kOwnPagesBudget * side * side)
         dropPages(ownPages_, [this](const AtlasPage& page) { return page.lastDrawnFrame + 1 != frame_; });
@@ -242,8 +246,8 @@ void Atlas::takeInBackground(bool waitForAll) {
     startWaiting();
 }
 
-std::map<Atlas::SpriteKey, Atlas::Background>::iterator Atlas::takeIn(
-    std::map<SpriteKey, Background>::iterator entry, bool shown) {
+Atlas::SpriteMap<Atlas::Background>::iterator Atlas::takeIn(SpriteMap<Background>::iterator entry,
+                                                            bool shown) {
     auto& [key, background] = *entry;
     std::optional<Prepared> prepared = background.made.get();
     // What was only warmed up waits to be shown, unless there is room for it.

@@ -1,6 +1,7 @@
 #include "engine/draw/SpriteSource.h"
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <fstream>
 #include <memory>
@@ -103,7 +104,9 @@ int wholePixels(float pixels) {
 
 std::optional<SpriteSource> SpriteSource::read(std::string name, const std::filesystem::path& file) {
     holdBitmapFormat();
+    static std::atomic<std::uint64_t> readSoFar;
     SpriteSource source{std::move(name), file};
+    source.serial = ++readSoFar;
     isSvg(file) ? readSvgHead(source) : readPngHead(source);
     return source.bounds.isEmpty() ? std::nullopt : std::optional(std::move(source));
 }
