@@ -52,6 +52,7 @@ void Playtest::frame() {
     Window& painter = window();
     game_.runFrame(seconds, [&] { painter.draw(); });
     painter.present();
+    mostBatchBytes_ = std::max(mostBatchBytes_, painter.batchBytes());
 }
 
 void Playtest::wait(float duration) {
@@ -86,6 +87,10 @@ void Playtest::giveDiamonds(int amount) {
 
 std::size_t Playtest::batchBytes() const {
     return window_ ? window_->batchBytes() : 0;
+}
+
+std::size_t Playtest::pictureBytes() const {
+    return window_ ? window_->pictureBytes() : 0;
 }
 
 void Playtest::shot(const std::filesystem::path& file) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/FramePacer.h"
@@ -87,6 +88,11 @@ public:
 
     /// The bytes that the frame's batches hold room for, drawn or kept. None before a frame is painted.
     std::size_t batchBytes() const;
+    /// The bytes of the textures that the pictures of sprites and glyphs are kept on. None before a frame is
+    /// painted.
+    std::size_t pictureBytes() const;
+    /// The most that the batches held at the end of a painted frame since the last call.
+    std::size_t takeMostBatchBytes() { return std::exchange(mostBatchBytes_, 0); }
 
     /// Draws the present frame into a PNG file.
     void shot(const std::filesystem::path& file);
@@ -101,6 +107,7 @@ private:
     std::optional<FramePacer> pacer_;
     Game game_;
     std::unique_ptr<Window> window_;
+    std::size_t mostBatchBytes_ = 0;
 };
 
 /// Whether the last steps of `path` are `ending`.
