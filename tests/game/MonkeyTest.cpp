@@ -16,8 +16,9 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace {
 
 constexpr float kRoundSeconds = 120;
-/// Caches that fill as things are first seen, such as the clips' bindings, stay below this. The decoded clips
-/// and the room that the frame's batches keep have bounds of their own, and are counted apart.
+/// Caches that fill as things are first seen, such as the clips' bindings, stay below this. The decoded
+/// clips, the room that the frame's batches keep and the atlas's pages have bounds of their own, and are
+/// counted apart.
 constexpr std::size_t kHeapSlack = 2 << 20;
 /// Room for both music tracks and a few effects, so that a run lets go of clips within its first minutes.
 constexpr std::size_t kDecodedClipBudget = 12 << 20;
@@ -126,7 +127,7 @@ TEST_P(MonkeyTest, BreaksNothingAndIsNeverTrapped) {
         EXPECT_THAT(takeFaults(), testing::IsEmpty()) << "round " << round;
 
         expectNothingLeftBehind();
-        game->wait(kSettlingSeconds);
+        if (options.painted) game->wait(kSettlingSeconds);
         wallClock().shift(std::chrono::hours(7));
         const Heap now = Heap::now(*game);
         // Between rounds only the music plays, which the budget has room for.
@@ -143,9 +144,9 @@ TEST_P(MonkeyTest, BreaksNothingAndIsNeverTrapped) {
         (static_cast<double>(end.rest()) - static_cast<double>(settled.rest())) / minutes;
     debugLog(
         "Heap: {} kB after a quarter of the run, {} kB at its end, at most {} kB at a round's end. Of these, "
-        "decoded clips {}, {}, at most {} kB; the batches' room {}, {}, at most {} kB, in play at most {} "
-        "kB; "
-        "the atlas's pages {}, {}, at most {} kB; the rest {}, {} kB, {:.1f} kB a game minute",
+        "decoded clips {}, {}, at most {} kB; the batches' room {}, {}, at most {} kB, "
+        "in play at most {} kB; the atlas's pages {}, {}, at most {} kB; "
+        "the rest {}, {} kB, {:.1f} kB a game minute",
         settled.total >> 10, end.total >> 10, most.total >> 10, settled.decodedClips >> 10,
         end.decodedClips >> 10, most.decodedClips >> 10, settled.batches >> 10, end.batches >> 10,
         most.batches >> 10, mostBatchesInPlay >> 10, settled.pictures >> 10, end.pictures >> 10,
