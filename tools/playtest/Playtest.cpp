@@ -25,7 +25,7 @@ EngineSetup setupFor(const PlaytestOptions& options, const std::filesystem::path
     EngineSetup setup{.seed = options.seed,
                       .audible = options.audible,
                       .decodedClipBudget = options.decodedClipBudget,
-                      .drivenBudgets = !options.realtime};
+                      .drivenBudgets = !options.realtime && !options.steadyBudgets};
     if (!options.realtime) setup.virtualClockStart = resumeClock(clockFile, options.clockStart);
     return setup;
 }
@@ -47,7 +47,8 @@ Playtest::~Playtest() {
 
 void Playtest::frame() {
     const float seconds = pacer_ ? pacer_->awaitNextFrame(kFramesPerSecond) : 1.f / kFramesPerSecond;
-    if (!pacer_) budgetClock().advance(std::chrono::duration_cast<BudgetClock::Duration>(kFrame));
+    if (budgetClock().isDriven())
+        budgetClock().advance(std::chrono::duration_cast<BudgetClock::Duration>(kFrame));
     if (!painted_) return game_.runFrame(seconds);
     Window& painter = window();
     game_.runFrame(seconds, [&] { painter.draw(); });

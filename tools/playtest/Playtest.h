@@ -19,6 +19,9 @@ struct PlaytestOptions {
     /// Otherwise they run flat out on a virtual clock, and the budgets follow the frames: a seed plays the
     /// same frames on any machine, however busy.
     bool realtime = false;
+    /// The drawing layer's budgets read the steady clock even where frames run on a virtual one, as a
+    /// benchmark that times the frames needs.
+    bool steadyBudgets = false;
     /// Where the virtual clock starts, unless an earlier run on the same profile has passed that moment.
     WallClock::LocalTime clockStart = WallClock::systemNow();
     /// Every frame is painted, into a window that shows nothing, as the game paints it. Otherwise a frame is
