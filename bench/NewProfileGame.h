@@ -24,5 +24,5 @@ struct NewProfileGame {
     explicit NewProfileGame(bool withDailyReward = false) { settleNewProfile(withDailyReward); }
 
     TemporaryFolder profile;
-    Playtest game{{.profile = profile.path()}, {}};
+    Playtest game{{.profile = profile.path()}, {.steadyBudgets = true}};
 };

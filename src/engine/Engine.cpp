@@ -56,7 +56,7 @@ struct Engine::Services {
     Input input;
     PreferenceStore prefs{setup.profileFolder};
     Device device{setup.interactive};
-    Audio audio{setup.audible};
+    Audio audio{setup.audible, setup.decodedClipBudget};
 
     Physics physics;
     World world;

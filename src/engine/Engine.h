@@ -21,8 +21,10 @@ struct EngineSetup {
     bool interactive = false;
     /// Sounds go to the sound device (SDL_AUDIODRIVER may name its driver). Off, the game plays in silence.
     bool audible = false;
-    /// On, the drawing layer's budgets follow a clock that stands still until a test moves it
-    /// (`budgetClock()`), rather than the steady clock.
+    /// Unset, the decoded clips keep to `Mixer::kDecodedBudget`.
+    std::optional<std::size_t> decodedClipBudget;
+    /// On, the drawing layer's budgets follow a clock that stands still until whoever runs the frames moves
+    /// it (`budgetClock()`), rather than the steady clock.
     bool drivenBudgets = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/draw/Atlas.h"
 #include "engine/draw/AtlasPage.h"
+#include "engine/draw/BoxMask.h"
 #include "engine/draw/Cover.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/KeptPictures.h"
@@ -410,6 +411,23 @@ TEST_F(DrawListTest, MemoryStaysBoundedWhileNewGlyphsKeepComing) {
         paint();
         ASSERT_LE(atlas.pixelCount(), 2 * onePage);
     }
+}
+
+TEST_F(DrawListTest, ASecondSharedPageIsLetGoOfWhenTheSceneThatNeededItEnds) {
+    const float pixelsPerUnit = screen().pixelsPerUnit();
+    // Each some 500 pixels square: a shared page holds sixteen.
+    const auto mask = [](int index) { return BoxMask{.radius = 250.f + static_cast<float>(index)}; };
+    atlas.beginFrame(pixelsPerUnit, 1);
+    atlas.boxMask(mask(0));
+    const std::size_t onePage = atlas.pixelCount();
+    int masks = 1;
+    for (; atlas.pixelCount() == onePage && masks < 40; ++masks) atlas.boxMask(mask(masks));
+    ASSERT_EQ(atlas.pixelCount(), 2 * onePage) << "a scene that needs a second page has one";
+    atlas.markSceneWarm();
+
+    atlas.beginFrame(pixelsPerUnit, 2);
+    EXPECT_TRUE(atlas.boxMask(mask(masks - 1)).page) << "made again when drawn again";
+    EXPECT_EQ(atlas.pixelCount(), onePage);
 }
 
 /// Where everything of a draw list lies: on which page, by the order in which pages first appear, and where.

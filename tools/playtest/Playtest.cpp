@@ -5,10 +5,13 @@
 #include "core/prefs/GamePref.h"
 #include "core/ui/wallet/CoinController.h"
 #include "core/ui/wallet/DiamondController.h"
+#include "engine/draw/BudgetClock.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/World.h"
 
 namespace {
+
+constexpr std::chrono::duration<double> kFrame{1. / Playtest::kFramesPerSecond};
 
 /// The virtual clock outruns the real one, so it is carried from run to run: time must not go backwards for
 /// a profile, or what it has rented would seem to be bought in the future.
@@ -19,7 +22,10 @@ WallClock::LocalTime resumeClock(const std::filesystem::path& clockFile, WallClo
 }
 
 EngineSetup setupFor(const PlaytestOptions& options, const std::filesystem::path& clockFile) {
-    EngineSetup setup{.seed = options.seed, .audible = options.audible};
+    EngineSetup setup{.seed = options.seed,
+                      .audible = options.audible,
+                      .decodedClipBudget = options.decodedClipBudget,
+                      .drivenBudgets = !options.realtime && !options.steadyBudgets};
     if (!options.realtime) setup.virtualClockStart = resumeClock(clockFile, options.clockStart);
     return setup;
 }
@@ -41,10 +47,13 @@ Playtest::~Playtest() {
 
 void Playtest::frame() {
     const float seconds = pacer_ ? pacer_->awaitNextFrame(kFramesPerSecond) : 1.f / kFramesPerSecond;
+    if (budgetClock().isDriven())
+        budgetClock().advance(std::chrono::duration_cast<BudgetClock::Duration>(kFrame));
     if (!painted_) return game_.runFrame(seconds);
     Window& painter = window();
     game_.runFrame(seconds, [&] { painter.draw(); });
     painter.present();
+    mostBatchBytes_ = std::max(mostBatchBytes_, painter.batchBytes());
 }
 
 void Playtest::wait(float duration) {
@@ -79,6 +88,10 @@ void Playtest::giveDiamonds(int amount) {
 
 std::size_t Playtest::batchBytes() const {
     return window_ ? window_->batchBytes() : 0;
+}
+
+std::size_t Playtest::pictureBytes() const {
+    return window_ ? window_->pictureBytes() : 0;
 }
 
 void Playtest::shot(const std::filesystem::path& file) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/FramePacer.h"
@@ -14,8 +15,13 @@ class Window;
 
 struct PlaytestOptions {
     std::uint64_t seed = 1;
-    /// Frames keep pace with the system's clock. Otherwise they run flat out on a virtual one.
+    /// Frames keep pace with the system's clock, and so do the drawing layer's budgets, as in the game.
+    /// Otherwise they run flat out on a virtual clock, and the budgets follow the frames: a seed plays the
+    /// same frames on any machine, however busy.
     bool realtime = false;
+    /// The drawing layer's budgets read the steady clock even where frames run on a virtual one, as a
+    /// benchmark that times the frames needs.
+    bool steadyBudgets = false;
     /// Where the virtual clock starts, unless an earlier run on the same profile has passed that moment.
     WallClock::LocalTime clockStart = WallClock::systemNow();
     /// Every frame is painted, into a window that shows nothing, as the game paints it. Otherwise a frame is
@@ -24,6 +30,8 @@ struct PlaytestOptions {
     /// Sounds go to the sound device that SDL_AUDIODRIVER names (`dummy` hears them without a speaker).
     /// Otherwise the game is silent.
     bool audible = false;
+    /// Unset, the decoded clips keep to the game's budget.
+    std::optional<std::size_t> decodedClipBudget;
 };
 
 /// The real game, with the same content, wiring and input path, but played by a script and, unless asked
@@ -83,6 +91,11 @@ public:
 
     /// The bytes that the frame's batches hold room for, drawn or kept. None before a frame is painted.
     std::size_t batchBytes() const;
+    /// The bytes of the textures that the pictures of sprites and glyphs are kept on. None before a frame is
+    /// painted.
+    std::size_t pictureBytes() const;
+    /// The most that the batches held at the end of a painted frame since the last call.
+    std::size_t takeMostBatchBytes() { return std::exchange(mostBatchBytes_, 0); }
 
     /// Draws the present frame into a PNG file.
     void shot(const std::filesystem::path& file);
@@ -97,6 +110,7 @@ private:
     std::optional<FramePacer> pacer_;
     Game game_;
     std::unique_ptr<Window> window_;
+    std::size_t mostBatchBytes_ = 0;
 };
 
 /// Whether the last steps of `path` are `ending`.

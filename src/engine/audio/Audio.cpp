@@ -12,7 +12,9 @@ constexpr float kEndless = std::numeric_limits<float>::infinity();
 
 }  // namespace
 
-Audio::Audio(bool audible) : mixer_(audible ? Mixer::open() : nullptr) {}
+Audio::Audio(bool audible, std::optional<std::size_t> decodedBudget)
+    : mixer_(audible ? Mixer::open(&Mixer::readFile, decodedBudget.value_or(Mixer::kDecodedBudget))
+                     : nullptr) {}
 
 Audio::~Audio() = default;
 

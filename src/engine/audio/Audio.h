@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,9 @@ using VoiceId = std::uint64_t;
 /// device, so a silent run behaves exactly like one that is heard. Rules play through an `AudioSource`.
 class Audio : public Service<Audio> {
 public:
-    /// Not `audible`, or without a sound device, it plays in silence.
-    explicit Audio(bool audible);
+    /// Not `audible`, or without a sound device, it plays in silence. Unset, the decoded clips' budget is
+    /// `Mixer::kDecodedBudget`.
+    explicit Audio(bool audible, std::optional<std::size_t> decodedBudget = std::nullopt);
     ~Audio();
 
     /// The listener's volume, 0 to 1, which scales every voice.
@@ -38,8 +40,8 @@ public:
     void setVoiceVolume(VoiceId voice, float volume);
     void stop(VoiceId voice);
 
-    /// The bytes of the decoded clips that the sound device keeps, which `Mixer::kDecodedBudget` bounds. None
-    /// when the game is silent.
+    /// The bytes of the decoded clips that the sound device keeps, which its budget bounds. None when the
+    /// game is silent.
     std::size_t decodedBytes() const;
 
     /// Once a frame.

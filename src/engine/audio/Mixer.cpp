@@ -75,18 +75,19 @@ struct Mixer::Sound {
     Mix_Chunk chunk;
 };
 
-std::unique_ptr<Mixer> Mixer::open(Decoder decode) {
+std::unique_ptr<Mixer> Mixer::open(Decoder decode, std::size_t budget) {
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (hasDriver && Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0) {
         Mix_AllocateChannels(kChannelCount);
-        return std::unique_ptr<Mixer>(new Mixer(decode));
+        return std::unique_ptr<Mixer>(new Mixer(decode, budget));
     }
     debugLog("No sound device, so the game is silent: {}", SDL_GetError());
     if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
 }
 
-Mixer::Mixer(Decoder decode) : decode_(decode), silence_(std::make_shared<Sound>(ClipFile::Samples{})) {}
+Mixer::Mixer(Decoder decode, std::size_t budget)
+    : decode_(decode), budget_(budget), silence_(std::make_shared<Sound>(ClipFile::Samples{})) {}
 
 Mixer::~Mixer() {
     Mix_CloseAudio();
@@ -187,7 +188,7 @@ void Mixer::countDecoded() {
 }
 
 void Mixer::keepToBudget() {
-    while (decodedBytes_ > kDecodedBudget) {
+    while (decodedBytes_ > budget_) {
         auto oldest = sounds_.end();
         for (auto decoded = sounds_.begin(); decoded != sounds_.end(); ++decoded) {
             if (!decoded->second.bytes || isNeeded(*decoded->first)) continue;

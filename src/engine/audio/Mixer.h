@@ -22,10 +22,12 @@ public:
 
     /// Gives a clip's samples. Any thread may call it.
     using Decoder = ClipFile::Samples (*)(const ClipFile& clip);
+    /// The game's decoder: it reads the clip's file.
+    static ClipFile::Samples readFile(const ClipFile& clip);
 
     /// Null, with a line in the log, when there is no sound device. `decode` stands in for reading the clip's
-    /// file, in tests.
-    static std::unique_ptr<Mixer> open(Decoder decode = &readFile);
+    /// file, in tests. A smaller `budget` lets a soak see clips let go of within minutes.
+    static std::unique_ptr<Mixer> open(Decoder decode = &readFile, std::size_t budget = kDecodedBudget);
 
     Mixer(const Mixer&) = delete;
     ~Mixer();
@@ -40,8 +42,8 @@ public:
     /// Starts the voices whose clips have been decoded by now, and lets go of the clips beyond the budget.
     void startWaiting();
 
-    /// The bytes of the decoded clips that it keeps: at most `kDecodedBudget`, unless the clips that channels
-    /// play or wait for come to more on their own.
+    /// The bytes of the decoded clips that it keeps: at most its budget, unless the clips that channels play
+    /// or wait for come to more on their own.
     std::size_t decodedBytes() const { return decodedBytes_; }
     /// Whether a clip is being decoded.
     bool isDecoding() const;
@@ -71,9 +73,7 @@ private:
         Decoding awaited;
     };
 
-    explicit Mixer(Decoder decode);
-
-    static ClipFile::Samples readFile(const ClipFile& clip);
+    Mixer(Decoder decode, std::size_t budget);
 
     const Decoding& decodingOf(const ClipFile& clip);
     std::optional<int> channelOf(VoiceId voice) const;
@@ -87,6 +87,7 @@ private:
     void forget(std::map<const ClipFile*, Decoded>::iterator decoded);
 
     Decoder decode_;
+    std::size_t budget_;
     /// What a clip that cannot be decoded plays.
     std::shared_ptr<Sound> silence_;
     std::map<const ClipFile*, Decoded> sounds_;

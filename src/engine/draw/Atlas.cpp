@@ -97,6 +97,10 @@ bool isSafeOnAnyThread(const SpriteSource& source) {
 
 }  // namespace
 
+bool Atlas::SpriteOrder::operator()(const SpriteKey& one, const SpriteKey& other) const {
+    return std::pair(one.first->serial, one.second) < std::pair(other.first->serial, other.second);
+}
+
 Atlas::Atlas(unsigned threads) : threads_(std::clamp(threads, 1u, kMostThreads)) {}
 
 void Atlas::beginFrame(float pixelsPerUnit, std::uint64_t scene) {
@@ -108,8 +112,10 @@ void Atlas::beginFrame(float pixelsPerUnit, std::uint64_t scene) {
         framesInScene_ = 1;
         sceneWarm_ = false;
         // What earlier scenes left is kept, for a new scene shows much of it again, unless it leaves too
-        // little room for what is new: a second page is more than memory can spare.
-        if (!sharedPages_.empty() && sharedPages_.back().filled() > kFullestPageKeptForAScene)
+        // little room for what is new: a second page is more than memory can spare. A second page that the
+        // last scene opened is let go of too, for the next may never need it.
+        if (sharedPages_.size() > 1 ||
+            (!sharedPages_.empty() && sharedPages_.back().filled() > kFullestPageKeptForAScene))
             dropSharedPages();
     }
     if (const float density = steppedDensity(pixelsPerUnit); density != density_) {
@@ -120,7 +126,7 @@ void Atlas::beginFrame(float pixelsPerUnit, std::uint64_t scene) {
     } else if (sceneWarm_ && sharedPages_.size() > sharedPagesNeeded_) {
         dropSharedPages();  // A scene that keeps showing new things: what it still draws comes back.
     }
-    takeInBackground(false);
+    takeInBackground(budgetClock().isDriven());
     const float side = pageSideFor(density_);
     if (pixelsOf(ownPages_) > kOwnPagesBudget * side * side)
         dropPages(ownPages_, [this](const AtlasPage& page) { return page.lastDrawnFrame + 1 != frame_; });
@@ -240,8 +246,8 @@ void Atlas::takeInBackground(bool waitForAll) {
     startWaiting();
 }
 
-std::map<Atlas::SpriteKey, Atlas::Background>::iterator Atlas::takeIn(
-    std::map<SpriteKey, Background>::iterator entry, bool shown) {
+Atlas::SpriteMap<Atlas::Background>::iterator Atlas::takeIn(SpriteMap<Background>::iterator entry,
+                                                            bool shown) {
     auto& [key, background] = *entry;
     std::optional<Prepared> prepared = background.made.get();
     // What was only warmed up waits to be shown, unless there is room for it.

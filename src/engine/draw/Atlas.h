@@ -112,6 +112,13 @@ public:
 
 private:
     using SpriteKey = std::pair<const SpriteSource*, int>;
+    /// By source in the order that they were read, and by size: what is placed on a page in this order lands
+    /// in the same place in every run of a seed.
+    struct SpriteOrder {
+        bool operator()(const SpriteKey& one, const SpriteKey& other) const;
+    };
+    template <class T>
+    using SpriteMap = std::map<SpriteKey, T, SpriteOrder>;
     using MaskKey = std::pair<std::uint64_t, std::uint64_t>;
 
     /// A picture as it goes onto a page, with all that needs no page, which any thread may work out.
@@ -151,8 +158,7 @@ private:
     /// Stores what the background has made for the density of now, and drops what it made for another.
     void takeInBackground(bool waitForAll);
     /// Waits for the one made there and stores it if it is still wanted: always, when it is to be `shown`.
-    std::map<SpriteKey, Background>::iterator takeIn(std::map<SpriteKey, Background>::iterator entry,
-                                                     bool shown);
+    SpriteMap<Background>::iterator takeIn(SpriteMap<Background>::iterator entry, bool shown);
     Picture storeSprite(Prepared prepared);
     void dropSharedPages();
     /// Drops the pages of the list for which `idle` holds, with every picture on them.
@@ -178,7 +184,7 @@ private:
     bool noting_ = false;
     bool behind_ = false;
     /// Unset where it could not be made in advance.
-    std::map<SpriteKey, std::optional<Prepared>> noted_;
+    SpriteMap<std::optional<Prepared>> noted_;
     float density_ = 0;
     std::uint64_t frame_ = 0;
     int rasterisedCount_ = 0;
@@ -187,14 +193,14 @@ private:
     int framesInScene_ = 0;
     bool sceneWarm_ = false;
     std::size_t sharedPagesNeeded_ = 1;
-    std::map<SpriteKey, Background> background_;
+    SpriteMap<Background> background_;
     /// Asked for in the background while every thread for it was busy, oldest first.
     std::deque<SpriteKey> waiting_;
     /// Being made in the background while another size stands in for them.
-    std::set<SpriteKey> standingIn_;
+    std::set<SpriteKey, SpriteOrder> standingIn_;
     std::list<AtlasPage> sharedPages_;
     std::list<AtlasPage> ownPages_;
-    std::map<SpriteKey, Picture> sprites_;
+    SpriteMap<Picture> sprites_;
     std::unordered_map<std::uint64_t, Picture> glyphs_;
     /// The sizes at which each letter of a font has been made.
     std::unordered_map<std::uint32_t, std::vector<GlyphSize>> glyphSizes_;

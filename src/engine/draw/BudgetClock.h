@@ -6,8 +6,9 @@
 
 /// What the drawing layer's budgets are read off: how long a frame may make glyphs on the spot, and how much
 /// time it has to spare for the warm-up and the glyphs that others stand in for. In the game it is the steady
-/// clock. Driven, it stands still until it is set or advanced, so that a test gets the same frames on any
-/// machine.
+/// clock. Driven, it stands still until it is set or advanced, so that a test or a playtest gets the same
+/// frames on any machine: work then takes no time on it, and what is made in the background is waited for at
+/// the next frame rather than taken in whenever it happens to be ready.
 class BudgetClock : public Service<BudgetClock> {
 public:
     using TimePoint = std::chrono::steady_clock::time_point;
@@ -16,6 +17,7 @@ public:
     explicit BudgetClock(bool driven) : driven_(driven) {}
 
     TimePoint now() const { return driven_ ? drivenNow_ : std::chrono::steady_clock::now(); }
+    bool isDriven() const { return driven_; }
 
     /// Move a driven clock; the steady clock goes its own way.
     void set(TimePoint to) { drivenNow_ = to; }

@@ -24,6 +24,8 @@ public:
     int drawCalls() const { return drawCalls_; }
     /// The bytes that the frame's batches hold room for, drawn or kept.
     std::size_t batchBytes() const { return list_.keptBytes(); }
+    /// The bytes of the atlas's pages, each a texture of four bytes a pixel.
+    std::size_t pictureBytes() const { return atlas_.pixelCount() * 4; }
     /// The scene as it was last drawn.
     Bitmap readPixels();
 

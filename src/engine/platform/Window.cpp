@@ -138,6 +138,10 @@ std::size_t Window::batchBytes() const {
     return parts_->renderer.batchBytes();
 }
 
+std::size_t Window::pictureBytes() const {
+    return parts_->renderer.pictureBytes();
+}
+
 Bitmap Window::screenshot() {
     return parts_->renderer.readPixels();
 }

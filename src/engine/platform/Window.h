@@ -36,6 +36,8 @@ public:
 
     /// The bytes that the frame's batches hold room for, drawn or kept.
     std::size_t batchBytes() const;
+    /// The bytes of the textures that the pictures of sprites and glyphs are kept on.
+    std::size_t pictureBytes() const;
 
     /// What the last `draw` painted.
     Bitmap screenshot();
