@@ -1,6 +1,8 @@
 #include "engine/scene/Object.h"
 
+#include <algorithm>
 #include <cassert>
+#include <utility>
 
 Object::Object() : id_(reserveId()) {
     slots_[id_.index].object = this;
@@ -12,8 +14,24 @@ Object::Object(const Object& original) : id_(CloneScope::translate(original.id_)
 }
 
 Object::~Object() {
-    slots_[id_.index] = {nullptr, id_.generation + 1};
+    Slot& slot = slots_[id_.index];
+    const std::vector<std::weak_ptr<DepartureWatch>> watches = std::exchange(slot.watches, {});
+    slot = {nullptr, id_.generation + 1, {}};
     freeSlots_.push_back(id_.index);
+    // Told once the object reads as gone, so that what a watch does cannot reach it.
+    for (const std::weak_ptr<DepartureWatch>& each : watches) {
+        if (const std::shared_ptr<DepartureWatch> watch = each.lock()) watch->departed(id_);
+    }
+}
+
+void Object::watchDeparture(ObjectId id, const std::shared_ptr<DepartureWatch>& watch) {
+    if (!withId(id)) return;
+    std::vector<std::weak_ptr<DepartureWatch>>& watches = slots_[id.index].watches;
+    std::erase_if(watches, [](const std::weak_ptr<DepartureWatch>& each) { return each.expired(); });
+    const bool known = std::ranges::any_of(watches, [&](const std::weak_ptr<DepartureWatch>& each) {
+        return !each.owner_before(watch) && !watch.owner_before(each);
+    });
+    if (!known) watches.push_back(watch);
 }
 
 ObjectId Object::reserveId() {
