@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <utility>
 
 Object::Object() : id_(reserveId()) {
     slots_[id_.index].object = this;
@@ -15,23 +14,35 @@ Object::Object(const Object& original) : id_(CloneScope::translate(original.id_)
 
 Object::~Object() {
     Slot& slot = slots_[id_.index];
-    const std::vector<std::weak_ptr<DepartureWatch>> watches = std::exchange(slot.watches, {});
-    slot = {nullptr, id_.generation + 1, {}};
+    const bool watched = slot.watched;
+    slot = {nullptr, id_.generation + 1};
     freeSlots_.push_back(id_.index);
-    // Told once the object reads as gone, so that what a watch does cannot reach it.
-    for (const std::weak_ptr<DepartureWatch>& each : watches) {
-        if (const std::shared_ptr<DepartureWatch> watch = each.lock()) watch->departed(id_);
-    }
+    if (watched) tellDeparture();
 }
 
 void Object::watchDeparture(ObjectId id, const std::shared_ptr<DepartureWatch>& watch) {
     if (!withId(id)) return;
-    std::vector<std::weak_ptr<DepartureWatch>>& watches = slots_[id.index].watches;
-    std::erase_if(watches, [](const std::weak_ptr<DepartureWatch>& each) { return each.expired(); });
-    const bool known = std::ranges::any_of(watches, [&](const std::weak_ptr<DepartureWatch>& each) {
+    std::vector<std::weak_ptr<DepartureWatch>>& known = watches()[id.index];
+    slots_[id.index].watched = true;
+    std::erase_if(known, [](const std::weak_ptr<DepartureWatch>& each) { return each.expired(); });
+    const bool given = std::ranges::any_of(known, [&](const std::weak_ptr<DepartureWatch>& each) {
         return !each.owner_before(watch) && !watch.owner_before(each);
     });
-    if (!known) watches.push_back(watch);
+    if (!given) known.push_back(watch);
+}
+
+Object::Watches& Object::watches() {
+    // Never destroyed, so that an object that outlives the statics may still look.
+    static auto* const watches = new Watches;
+    return *watches;
+}
+
+// Told once the object reads as gone, so that what a watch does cannot reach it.
+void Object::tellDeparture() const {
+    const auto told = watches().extract(id_.index);
+    for (const std::weak_ptr<DepartureWatch>& each : told.mapped()) {
+        if (const std::shared_ptr<DepartureWatch> watch = each.lock()) watch->departed(id_);
+    }
 }
 
 ObjectId Object::reserveId() {

@@ -49,11 +49,16 @@ private:
     struct Slot {
         Object* object = nullptr;
         std::uint32_t generation = 1;
-        /// Weak, so that a watch that goes first leaves nothing to tell.
-        std::vector<std::weak_ptr<DepartureWatch>> watches;
+        bool watched = false;  ///< Whether `watches()` holds some for its tenant.
     };
 
+    /// Weak, so that a watch that goes first leaves nothing to tell. Kept apart from the slots, which are as
+    /// many as the most objects there ever were at once, while few objects are watched.
+    using Watches = std::unordered_map<std::uint32_t, std::vector<std::weak_ptr<DepartureWatch>>>;
+
     static ObjectId reserveId();
+    static Watches& watches();
+    void tellDeparture() const;
 
     static inline std::vector<Slot> slots_;
     static inline std::vector<std::uint32_t> freeSlots_;
