@@ -159,6 +159,33 @@ TEST_F(SceneTest, ListenerOfADestroyedOwnerIsDroppedAndAThrowingOneStopsNobody) 
     EXPECT_THAT(takeFaults(), ElementsAre("Exception: oops"));
 }
 
+/// An event that outlives its listeners' owners, as a static one does, keeps nothing of them, though it is
+/// never raised; one that goes before an owner leaves that owner nothing to tell.
+TEST_F(SceneTest, ListenerIsLetGoOfWhenItsOwnerGoesAndAnEventMayGoFirst) {
+    auto kept = std::make_shared<int>(0);
+    const std::weak_ptr<int> seen = kept;
+    Event<int> lasting;
+    Node& leaving = world().addNode("leaving");
+    Node& staying = world().addNode("staying");
+    lasting.add(leaving, [kept](int) {});
+    lasting.add(leaving.add<Probe>(), [kept] {});
+    int heard = 0;
+    lasting.add(staying, [&heard](int value) { heard += value; });
+    {
+        Event<> brief;
+        brief.add(staying, [kept] {});
+        brief.add(leaving, [kept] {});
+    }
+    kept.reset();
+    leaving.destroy();
+    frames();
+    EXPECT_TRUE(seen.expired());
+    lasting(3);
+    EXPECT_EQ(heard, 3);
+    staying.destroy();
+    frames();
+}
+
 TEST_F(SceneTest, RoutinesFollowTheirClockAndEndWithTheirHost) {
     Probe& host = world().addNode("host").add<Probe>();
     Probe& sleeper = world().addNode("sleeper").add<Probe>();

@@ -107,6 +107,16 @@ protected:
         port_ = std::stoi(greeting.substr(greeting.rfind(':') + 1));
     }
 
+    /// As its operator stops it, so that a fault that it reported on the way fails the test.
+    void stopServer() {
+        EXPECT_TRUE(server->finish(SIGTERM)) << "the server";
+        server.reset();
+    }
+
+    void TearDown() override {
+        if (server) stopServer();
+    }
+
     /// In the start scene, as a player who has seen its guide and saved some coins.
     RemoteGame& launch() {
         RemoteGame& game = games_.emplace_back(port_);
@@ -211,7 +221,6 @@ TEST_F(OnlineDuelTest, TwoPlayersFinishAMatchOfEachMode) {
         expectPrefs(*game, {{"OBMWin", 1}, {"PlayMultiplayerModeAchievement3value", 2}});
         expectCleanExit(*game);
     }
-    EXPECT_TRUE(server->finish(SIGTERM));
 }
 
 TEST_F(OnlineDuelTest, WhenTheServerDiesHalfTheStakeComesBackAndPlayGoesOnAfterItsRestart) {
@@ -220,7 +229,7 @@ TEST_F(OnlineDuelTest, WhenTheServerDiesHalfTheStakeComesBackAndPlayGoesOnAfterI
     RemoteGame& quitter = join("Quitter");
     duel(patient, quitter, scenes::kCountdown);
 
-    server.reset();
+    stopServer();
     for (RemoteGame* game : {&patient, &quitter}) {
         awaitText(*game, "Ribbon/Title", "Connection lost");
         EXPECT_EQ(coins(*game), kPurse - kStake / 2);
@@ -256,7 +265,7 @@ TEST_F(OnlineDuelTest, QuittingIsCleanInEveryState) {
     search(searching, scenes::kCountdown);
     expectCleanExit(searching);
 
-    server.reset();
+    stopServer();
     RemoteGame& connecting = launch();
     tapUntil(connecting, "onlinePlayButton", [&] { return connecting.state("scene") == scenes::kLobby; });
     connecting.wait(0.5f);

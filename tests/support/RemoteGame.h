@@ -59,8 +59,8 @@ public:
         return seen;
     }
 
-    /// Whether it exits with success.
-    [[nodiscard]] bool quit() { return process_.finish(); }
+    /// Whether it exits with success, and no sanitizer reported anything.
+    [[nodiscard]] testing::AssertionResult quit() { return process_.finish(); }
 
 private:
     Json attempt(const std::string& command) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -12,11 +13,14 @@ using ListenerId = std::uint64_t;
 
 /// A list of listeners, raised by calling it. Content *wires* listeners, which a clone of the tree carries
 /// along; rules *add* them at run time, and a clone starts without those. Wired ones are called first. A
-/// listener may leave out the event's arguments, and is not called once its target or owner is gone.
+/// listener may leave out the event's arguments, and is not called once its target or owner is gone. An added
+/// listener is let go of, with all that it captured, as soon as its owner is destroyed, so that an event that
+/// outlives scenes, such as a static one, keeps no listener of a scene that has gone.
 template <class... Args>
 class Event {
 public:
     Event() = default;
+    /// A copy holds no added listener, so it watches no owner.
     Event(const Event& other) : wired_(other.wired_) {}
     Event& operator=(const Event& other) {
         wired_ = other.wired_;
@@ -47,6 +51,8 @@ public:
         } else {
             added_.push_back({++lastId_, owner.id(), adapt(std::move(callback))});
         }
+        if (!ownerWatch_) ownerWatch_ = std::make_shared<OwnerWatch>(*this);
+        Object::watchDeparture(owner.id(), ownerWatch_);
         return lastId_;
     }
 
@@ -72,7 +78,6 @@ public:
     /// Calls the listeners present now; changes that they make to the list count from the next time.
     void operator()(Args... args) {
         if (!hasListeners()) return;
-        std::erase_if(added_, [](const Listener& listener) { return listener.isOrphaned(); });
         std::vector<Listener> listeners = wired_;
         listeners.insert(listeners.end(), added_.begin(), added_.end());
         for (const Listener& listener : listeners) guarded([&] { listener.call(args...); });
@@ -85,8 +90,20 @@ private:
         ListenerId id;
         ObjectId owner;
         Call call;
+    };
 
-        bool isOrphaned() const { return owner != ObjectId{} && !Object::withId(owner); }
+    /// Lets go of the listeners of an owner that is destroyed. It lives as long as the event, so an owner
+    /// destroyed after the event finds nothing to tell.
+    class OwnerWatch : public DepartureWatch {
+    public:
+        explicit OwnerWatch(Event& event) : event_(event) {}
+        void departed(ObjectId owner) override {
+            std::erase_if(event_.added_,
+                          [owner](const Listener& listener) { return listener.owner == owner; });
+        }
+
+    private:
+        Event& event_;
     };
 
     template <class Callback>
@@ -113,4 +130,5 @@ private:
     std::vector<Listener> wired_;
     std::vector<Listener> added_;
     ListenerId lastId_ = 0;
+    std::shared_ptr<OwnerWatch> ownerWatch_;
 };

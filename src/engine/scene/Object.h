@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -10,6 +11,13 @@ struct ObjectId {
     std::uint32_t generation = 0;  ///< 0 names nothing.
 
     bool operator==(const ObjectId&) const = default;
+};
+
+/// Told when an object that it watches is destroyed, as an event that holds that object's listeners is.
+class DepartureWatch {
+public:
+    virtual ~DepartureWatch() = default;
+    virtual void departed(ObjectId object) = 0;
 };
 
 /// What a `Ref` can point to: a node or a component. Main thread only.
@@ -26,6 +34,10 @@ public:
                                                                                   : nullptr;
     }
 
+    /// Tells `watch` when that object is destroyed, unless the watch is gone by then. A watch given twice for
+    /// one object is told once; one given for an object that is gone already is never told.
+    static void watchDeparture(ObjectId id, const std::shared_ptr<DepartureWatch>& watch);
+
 protected:
     Object();
     /// Takes the id that the current `CloneScope` reserved for the copy of `original`, or else a new one.
@@ -37,9 +49,16 @@ private:
     struct Slot {
         Object* object = nullptr;
         std::uint32_t generation = 1;
+        bool watched = false;  ///< Whether `watches()` holds some for its tenant.
     };
 
+    /// Weak, so that a watch that goes first leaves nothing to tell. Kept apart from the slots, which are as
+    /// many as the most objects there ever were at once, while few objects are watched.
+    using Watches = std::unordered_map<std::uint32_t, std::vector<std::weak_ptr<DepartureWatch>>>;
+
     static ObjectId reserveId();
+    static Watches& watches();
+    void tellDeparture() const;
 
     static inline std::vector<Slot> slots_;
     static inline std::vector<std::uint32_t> freeSlots_;
