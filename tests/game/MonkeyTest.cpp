@@ -104,8 +104,8 @@ struct Heap {
 
 TEST_P(MonkeyTest, BreaksNothingAndIsNeverTrapped) {
     // At least one round, so that a run of a minute has a heap to hold against.
-    const int rounds = std::max(
-        1, fromEnvironment("QUIVERLING_MONKEY_MINUTES", 10) * 60 / static_cast<int>(kRoundSeconds));
+    const int rounds =
+        std::max(1, fromEnvironment("QUIVERLING_MONKEY_MINUTES", 10) * 60 / static_cast<int>(kRoundSeconds));
     const int settledRound = rounds / 4;
     Monkey monkey(*game, options.seed);
     Heap settled{};
