@@ -24,11 +24,11 @@ constexpr std::size_t kHeapSlack = 2 << 20;
 constexpr std::size_t kDecodedClipBudget = 12 << 20;
 /// The batches keep room for what the frames of the last few seconds used: after this long on the start
 /// scene, only what its own frames use, which at the size that is always seen stays below
-/// `kMostSettledBatchRoom`. In play the busiest battles were seen to keep up to 9 MB, half of
+/// `kMostSettledBatchRoom`. In play the busiest battles were seen to keep up to 1.5 MB, well within
 /// `kMostBatchRoom`: room kept from every frame before, rather than the recent ones, passes that.
 constexpr float kSettlingSeconds = 12;
 constexpr std::size_t kMostSettledBatchRoom = 1 << 20;
-constexpr std::size_t kMostBatchRoom = 16 << 20;
+constexpr std::size_t kMostBatchRoom = 4 << 20;
 /// The pictures of sprites and glyphs: between scenes, one shared page of 2048 x 2048 pixels, and the pages
 /// of large pictures, which are let go of beyond three quarters of that.
 constexpr std::size_t kMostPictures = 32 << 20;

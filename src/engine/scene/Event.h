@@ -23,6 +23,7 @@ public:
     /// A copy holds no added listener, so it watches no owner.
     Event(const Event& other) : wired_(other.wired_) {}
     Event& operator=(const Event& other) {
+        if (this == &other) return *this;
         wired_ = other.wired_;
         added_.clear();
         return *this;
