@@ -136,6 +136,43 @@ TEST_F(Weapons, CostTheirExactPriceAndAreEquippedApart) {
     EXPECT_EQ(WeaponPref::GetNextUseWeapon(), -1);
 }
 
+TEST_F(Weapons, AStoredChoiceStillEquipsTheWeaponThatItWasMadeFor) {
+    // Profiles hold the equipped weapon by its place in the catalogue: a row moved or taken out would hand
+    // those who equipped it another weapon.
+    const char* shipped[] = {"Quiverling1",    "StickmanAxe",     "StickmanKnife",     "StickmanTenis",
+                             "StickmanSpear",  "StickmanGrenade", "StickmanMagicCard", "StickmanBrick",
+                             "StickmanBottle", "StickmanShovel"};
+    for (int stored = 0; stored < std::ssize(shipped); ++stored) {
+        prefs().setInt("WP.a", stored);
+        const auto* equipped = WeaponPref::getCurrentActiveWeapon();
+        ASSERT_NE(equipped, nullptr) << stored << " no longer names a weapon";
+        EXPECT_EQ(equipped->resourceName, shipped[stored])
+            << "a profile that stored " << stored << " for " << shipped[stored]
+            << " would equip another weapon: a catalogue row never moves";
+    }
+}
+
+TEST(WeaponIndexTables, TheChecksFindTheFirstRowPastTheEndOrNamedBefore) {
+    constexpr int kLast = WeaponPref::kWeaponCount - 1;
+    const struct {
+        std::vector<int> rows;
+        int stray;
+        int repeated;
+    } cases[] = {
+        {{}, -1, -1},
+        {{0, kLast}, -1, -1},
+        {{0, kLast + 1, kLast + 2}, 1, -1},
+        {{-1, 0}, 0, -1},
+        {{kLast, 2, 0, 2, kLast}, -1, 3},
+    };
+    for (const auto& [rows, stray, repeated] : cases) {
+        SCOPED_TRACE(testing::PrintToString(rows));
+        EXPECT_EQ(WeaponPref::firstStrayWeapon(rows), stray) << "the first row that names no weapon";
+        EXPECT_EQ(WeaponPref::firstRepeatedWeapon(rows), repeated)
+            << "the first row that names a weapon again";
+    }
+}
+
 TEST_F(Weapons, TheItemStockStartsAtOneAndNeverWraps) {
     EXPECT_EQ(ItemPref::getFreezeItem(), 1);
     ItemPref::addFreezeItem(std::numeric_limits<int>::max());
