@@ -660,6 +660,13 @@ TEST_F(DrawListFramesTest, AFramePaintedAgainAndAgainGrowsNothingAfterItsFirstFe
              quads(into, kMany / 10, under, second);
              into.add(quadOver(cover), &first, false, Sampling::Exact);
          }},
+        // More batches than twice those that show.
+        {"batches hidden whole under an opaque draw, and one shown over it",
+         [&](DrawList& into) {
+             for (int i = 0; i < 10; ++i) quads(into, 1, under, i % 2 ? first : second);
+             into.add(quadOver(under), &first, false, Sampling::Exact);
+             quads(into, 1, under, second);
+         }},
     };
     constexpr int kFramesPainted = 1000;
     constexpr int kFirstFew = 10;
@@ -670,12 +677,12 @@ TEST_F(DrawListFramesTest, AFramePaintedAgainAndAgainGrowsNothingAfterItsFirstFe
         for (int n = 0; n < kFramesPainted; ++n) {
             // Where it lets go of room.
             painted.clear(kWindow);
-            const std::size_t before = painted.keptBytes();
+            const std::size_t before = painted.allocations();
             paint(painted);
             painted.finish();
-            if (n >= kFirstFew && painted.keptBytes() > before) grewIn.push_back(n);
+            if (n >= kFirstFew && painted.allocations() > before) grewIn.push_back(n);
         }
-        EXPECT_THAT(grewIn, testing::IsEmpty()) << "frames that grew back what was let go of";
+        EXPECT_THAT(grewIn, testing::IsEmpty()) << "frames that took room, growing back what was let go of";
     }
 }
 
