@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -167,12 +169,19 @@ void DrawList::forEachKept(List& list, Visit visit) {
     visit(list.indices_, most[10]);
 }
 
+void DrawList::require(bool inTurn, const char* misuse) {
+    if (inTurn) return;
+    std::fprintf(stderr, "A draw list was misused: %s\n", misuse);
+    std::abort();
+}
+
 std::span<const DrawList::Batch> DrawList::batches() const {
     return finished_ ? std::span(batches_).first(shownBatches_) : std::span(batches_);
 }
 
 void DrawList::add(const Mesh& mesh, AtlasPage* page, bool blended, Sampling sampling,
                    std::span<const Rect> hides) {
+    require(!finished_, "a draw was added after finish() and before clear(), and would be lost");
     if (mesh.indices.empty()) return;
     const Rect bounds = mesh.bounds();
     const Footprint footprint = footprintOf(bounds);
@@ -354,6 +363,7 @@ void DrawList::appendQuad(const std::array<Vertex, 4>& corners, std::size_t batc
 }
 
 Rect DrawList::bounds() const {
+    require(finished_, "the bounds were read before finish(), which lays the triangles out");
     return vertices_.empty() ? Rect{} : boundsOf(vertices_);
 }
 
@@ -364,6 +374,7 @@ Rect DrawList::largestOpaque() const {
 }
 
 void DrawList::move(Vec2 by) {
+    require(finished_, "a move before finish() would move nothing of what it lays out");
     for (Vertex& vertex : vertices_) vertex.position += by;
 }
 
@@ -374,6 +385,7 @@ std::uint64_t DrawList::fingerprint() const {
     const auto step = [](float at) {
         return static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(at * kSteps)));
     };
+    require(finished_, "the fingerprint was read before finish(), which lays the triangles out");
     std::uint64_t hash = 0;
     for (const Batch& batch : batches()) {
         hash = mixIn(hash, reinterpret_cast<std::uintptr_t>(batch.page));

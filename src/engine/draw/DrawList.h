@@ -15,7 +15,9 @@
 enum class Sampling : std::uint8_t { Exact, Filtered };
 
 /// A frame's triangles, in pixels, ready for the renderer: one list of vertices and one of indices for the
-/// frame, of which each batch draws a range.
+/// frame, of which each batch draws a range. A frame is drawn, from `clear` through its `add`s, and then
+/// finished, and read until the next `clear`; a call out of its turn stops the program, as it would lose or
+/// miss what is drawn. A new list holds a finished frame of nothing.
 class DrawList {
 public:
     struct Vertex {
@@ -148,6 +150,9 @@ private:
                  Pieces& pieces);
     void appendQuad(const std::array<Vertex, 4>& corners, std::size_t batchVertex);
 
+    /// Stops the program, telling why, unless the call is made in its turn.
+    static void require(bool inTurn, const char* misuse);
+
     /// Calls `visit(vector, most)` for every vector that holds a frame's triangles or the work on them, with
     /// the most that it held at a frame's end since room was last let go of. Each is emptied at a frame's
     /// start and only grows in a frame, so that its size at the frame's end is the most that it held, and a
@@ -184,7 +189,7 @@ private:
     std::size_t framesSinceLettingGo_ = 0;
     /// Laid out: the first `shownBatches_` of `batches_` are then those that show, and the rest are left as
     /// they were, so that `batches_` holds the most that it held.
-    bool finished_ = false;
+    bool finished_ = true;
     std::size_t shownBatches_ = 0;
     Vec2 cellsPerPixel_;
     Rect window_;
