@@ -115,13 +115,14 @@ TEST_F(Characters, AStoredCatalogueThatIsNotSoundIsIgnored) {
 }
 
 TEST_F(Weapons, CostTheirExactPriceAndAreEquippedApart) {
-    const auto& racket = WeaponPref::weapons()[3];
-    GamePref::addCoin(racket.price - GamePref::getCoin() - 1);
-    EXPECT_FALSE(racket.buy(false));
-    EXPECT_FALSE(racket.isTakeOwn());
+    // The table is the run's, so it is looked up again after a restart.
+    const auto racket = []() -> const WeaponPref::WeaponProperty& { return WeaponPref::weapons()[3]; };
+    GamePref::addCoin(racket().price - GamePref::getCoin() - 1);
+    EXPECT_FALSE(racket().buy(false));
+    EXPECT_FALSE(racket().isTakeOwn());
 
     GamePref::addCoin(1);
-    EXPECT_TRUE(racket.buy(false));
+    EXPECT_TRUE(racket().buy(false));
     EXPECT_TRUE(WeaponPref::weapons()[5].buy(true));
     restart();
     EXPECT_EQ(GamePref::getCoin(), 0);
@@ -130,8 +131,8 @@ TEST_F(Weapons, CostTheirExactPriceAndAreEquippedApart) {
     }
 
     EXPECT_EQ(WeaponPref::GetNextUseWeapon(), 0);
-    racket.setActive();
-    EXPECT_EQ(WeaponPref::getCurrentActiveWeapon(), &racket);
+    racket().setActive();
+    EXPECT_EQ(WeaponPref::getCurrentActiveWeapon(), &racket());
     prefs().setInt("WP.a", static_cast<int>(WeaponPref::weapons().size()));
     EXPECT_EQ(WeaponPref::GetNextUseWeapon(), -1);
 }

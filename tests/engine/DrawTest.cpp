@@ -13,6 +13,7 @@
 #include "engine/draw/RoundedBox.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/SpringsIn.h"
+#include "engine/draw/SpriteSource.h"
 #include "engine/draw/Text.h"
 #include "engine/draw/WarmUp.h"
 #include "engine/effects/Line.h"
@@ -77,6 +78,20 @@ TEST_F(DrawListTest, SpritesAreFoundByStemOrPathAndNeverOutsideTheAssets) {
     EXPECT_FALSE(Sprite::exists("Country flag/../Country flag/vn"));
     EXPECT_FALSE(Sprite("no-such-sprite"));
     EXPECT_THAT(takeFaults(), testing::ElementsAre(testing::HasSubstr("no-such-sprite")));
+}
+
+// Pictures are placed in the order that their sprites were read, so a run that kept an earlier run's order
+// would lay out its pages as no new process would.
+TEST_F(DrawListTest, ANewEngineOrdersItsSpritesAsItReadsThem) {
+    const auto serialsOf = [](std::initializer_list<const char*> names) {
+        std::vector<std::uint64_t> serials;
+        for (const char* name : names) serials.push_back(Sprite(name).source()->serial);
+        return serials;
+    };
+    serialsOf({"icon-skull", "icon-diamond"});
+    restart();
+    const auto serials = serialsOf({"icon-diamond", "icon-skull"});
+    EXPECT_LT(serials[0], serials[1]) << "the diamond, read first in this run";
 }
 
 TEST_F(DrawListTest, MissingAssetsStopTheEngine) {

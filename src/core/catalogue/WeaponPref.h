@@ -96,7 +96,7 @@ public:
     /// Followed by a weapon's `resourceName`.
     static constexpr char weaponTakeOwnKey[] = "WP.t";
 
-    /// The listings with their texts, in the same order.
+    /// The listings with their texts, in the same order: made on first use in a run, in that run's language.
     static const std::vector<WeaponProperty>& weapons();
     /// Null when the store names no weapon of the table.
     static const WeaponProperty* getCurrentActiveWeapon();
