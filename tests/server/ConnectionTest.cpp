@@ -1,4 +1,5 @@
 #include "net/codec/Compose.h"
+#include "net/codec/Frame.h"
 #include "server/support/ServerFixture.h"
 
 namespace server {
@@ -107,10 +108,37 @@ TEST_F(ConnectionTest, ImpossibleRequestsChangeNothing) {
     for (const std::string& device : {std::string(), std::string(200, 'x')}) {
         bob.client.center.calljoinmatch(&bob.heard, device, 1, 0, 0, 0, 0, 0);
     }
-    bob.search(MatchType{2});
+    TestPlayer& cat = enter("Cat");
+    for (TestPlayer* player : {&bob, &cat}) player->search(MatchType{2});
     ann.say("nobody listens");
     EXPECT_THAT(news(ann, 2s), IsEmpty());
-    EXPECT_THAT(news(bob), IsEmpty());
+    EXPECT_THAT(news(bob), IsEmpty()) << "a search for a kind of match that does not exist was taken";
+    EXPECT_THAT(news(cat), IsEmpty());
+}
+
+TEST_F(ConnectionTest, OnlyTheRecipientsHostCanAcknowledgeALetter) {
+    constexpr std::uint32_t kStrangerHost = 0x7F000002;
+    constexpr std::uint16_t kAnnsPort = 1;
+    pair(ann, bob, MatchType::Countdown);
+    std::vector<std::int32_t> lettersLost;
+    losesToClient = [&](std::uint16_t port, ByteView datagram) {
+        if (port == kAnnsPort) lettersLost.push_back(Packet::parse(datagram)->messageId);
+        return port == kAnnsPort;
+    };
+    bob.say("still there?");
+    network.settle();
+    ASSERT_THAT(lettersLost, testing::Not(IsEmpty()));
+
+    // A letter's message id is its ack id, which anyone who sees the letter can read.
+    for (const std::int32_t id : lettersLost) {
+        Message ack = compose(ClientCommand::Ack, id);
+        ack.setIDAck(socketplugin::kNoAck);
+        const socketplugin::Bytes frame = socketplugin::writeClientFrame(ack, 0);
+        receive({kStrangerHost, kAnnsPort}, socketplugin::cutIntoDatagrams(frame, 1).front());
+    }
+    losesToClient = nothing;
+    EXPECT_THAT(news(ann, 1s), ElementsAre("chat still there?"))
+        << "an acknowledgement from another host stopped the resends to Ann";
 }
 
 TEST(SeenIds, TellsRepeatsFromLateArrivalsInConstantSpace) {

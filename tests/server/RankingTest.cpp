@@ -104,6 +104,15 @@ TEST_F(RankingTest, ARewardWaitsUntilItIsAcknowledged) {
     EXPECT_FALSE(ann.client.rankings().historyranking[0]) << "that win was not yesterday's";
 }
 
+TEST_F(RankingTest, AClockSetBackADayLeavesTheDayAndItsRankingAsTheyAre) {
+    TestPlayer& ann = win(enter("Ann"), 1000);
+    passMidnight(-1);
+    EXPECT_THAT(news(ann, 2s), IsEmpty()) << "setting the clock back closed the day";
+    const Rankings rankings = enter("Ann").client.rankings();
+    EXPECT_THAT(rankings.liranking, ElementsAre(Ranking(0, "Ann", "VN", 1900)));
+    EXPECT_FALSE(rankings.historyranking[0]);
+}
+
 TEST_F(RankingTest, IsSavedWithoutDeviceIdsAndABrokenFileIsKeptAside) {
     win(enter("Ann"), 1000);
     const auto file = data.path() / "ranking.json";

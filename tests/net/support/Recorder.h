@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <ostream>
 #include <utility>
 
 #include <fmt/core.h>
@@ -89,3 +90,12 @@ private:
     std::condition_variable written_;
     Lines lines_;
 };
+
+namespace socketplugin {
+
+/// So that a test's message shows a row of the ranking as the lobby would list it.
+inline void PrintTo(const Ranking& row, std::ostream* out) {
+    *out << fmt::format("Ranking({}, \"{}\", \"{}\", {})", row.i, row.name, row.countrycode, row.score);
+}
+
+}  // namespace socketplugin

@@ -3,6 +3,7 @@
 #include <deque>
 #include <list>
 #include <map>
+#include <stdexcept>
 #include <utility>
 
 #include "net/connection/Platform.h"
@@ -25,9 +26,16 @@ public:
             [this, port, bytes = Bytes(datagram.begin(), datagram.end())] { complete(port, bytes); });
     }
 
-    /// Runs everything that is queued, and whatever that queues.
+    /// Runs everything that is queued, and whatever that queues. Datagrams that go on answering each other
+    /// for ever are a fault of the programs under test, which is reported rather than waited on.
     void settle() {
-        for (; !tasks_.empty(); tasks_.pop_front()) tasks_.front()();
+        for (std::size_t done = 0; !tasks_.empty(); tasks_.pop_front(), ++done) {
+            if (done == kMostTasksInASettle) {
+                tasks_.clear();
+                throw std::runtime_error("The datagrams never stop: each answer brings another");
+            }
+            tasks_.front()();
+        }
     }
 
     void advance(Milliseconds time) {
@@ -58,6 +66,7 @@ public:
 
 private:
     static constexpr Milliseconds kStep{100};
+    static constexpr std::size_t kMostTasksInASettle = 1'000'000;
 
     struct Timer {
         Milliseconds period;

@@ -67,6 +67,9 @@ protected:
         return player.heard.take();
     }
 
+    /// Hands the server a datagram from any address, also one that no client of the fixture has.
+    void receive(Address from, ByteView datagram) { server_->receive(from, datagram); }
+
     static bool nothing(std::uint16_t, ByteView) { return false; }
     static bool everything(std::uint16_t, ByteView) { return true; }
 
