@@ -53,7 +53,7 @@ struct Game::Services {
 };
 
 Game::Game(const Settings& settings, EngineSetup setup) : services_(std::make_unique<Services>(settings)) {
-    setup.assetFolder = Engine::installedAssetFolder();
+    if (setup.assetFolder.empty()) setup.assetFolder = Engine::installedAssetFolder();
     setup.profileFolder = settings.profile;
     setup.pixelSize = settings.windowSize;
     engine_ = std::make_unique<Engine>(setup);

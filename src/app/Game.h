@@ -9,7 +9,8 @@
 /// layers. It is in its first scene when the constructor returns.
 class Game {
 public:
-    /// Throws, with one line for the player, when the assets or the profile cannot be had.
+    /// Throws, with one line for the player, when the assets or the profile cannot be had. Without an asset
+    /// folder in `setup`, the game reads those that the build installed.
     Game(const Settings& settings, EngineSetup setup);
     ~Game();
 

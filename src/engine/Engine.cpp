@@ -55,7 +55,7 @@ struct Engine::Services {
     Fonts fonts{setup.assetFolder / "fonts"};
     Input input;
     PreferenceStore prefs{setup.profileFolder};
-    Device device{setup.interactive};
+    Device device{setup.interactive, setup.language};
     Audio audio{setup.audible, setup.decodedClipBudget};
 
     Physics physics;

@@ -8,6 +8,7 @@
 
 #include "engine/base/WallClock.h"
 #include "engine/math/Vec2.h"
+#include "engine/platform/SystemLanguage.h"
 
 /// All that a run depends on from outside, so that a seeded run with a virtual clock repeats exactly.
 struct EngineSetup {
@@ -19,6 +20,8 @@ struct EngineSetup {
     Vec2 pixelSize{1280, 720};
     /// Off, nothing reaches the person at the machine: no vibration, no opened link.
     bool interactive = false;
+    /// Unset, the game speaks the language that the machine is set to.
+    std::optional<SystemLanguage> language;
     /// Sounds go to the sound device (SDL_AUDIODRIVER may name its driver). Off, the game plays in silence.
     bool audible = false;
     /// Unset, the decoded clips keep to `Mixer::kDecodedBudget`.

@@ -115,13 +115,14 @@ TEST_F(Characters, AStoredCatalogueThatIsNotSoundIsIgnored) {
 }
 
 TEST_F(Weapons, CostTheirExactPriceAndAreEquippedApart) {
-    const auto& racket = WeaponPref::weapons()[3];
-    GamePref::addCoin(racket.price - GamePref::getCoin() - 1);
-    EXPECT_FALSE(racket.buy(false));
-    EXPECT_FALSE(racket.isTakeOwn());
+    // The table is the run's, so it is looked up again after a restart.
+    const auto racket = []() -> const WeaponPref::WeaponProperty& { return WeaponPref::weapons()[3]; };
+    GamePref::addCoin(racket().price - GamePref::getCoin() - 1);
+    EXPECT_FALSE(racket().buy(false));
+    EXPECT_FALSE(racket().isTakeOwn());
 
     GamePref::addCoin(1);
-    EXPECT_TRUE(racket.buy(false));
+    EXPECT_TRUE(racket().buy(false));
     EXPECT_TRUE(WeaponPref::weapons()[5].buy(true));
     restart();
     EXPECT_EQ(GamePref::getCoin(), 0);
@@ -130,10 +131,47 @@ TEST_F(Weapons, CostTheirExactPriceAndAreEquippedApart) {
     }
 
     EXPECT_EQ(WeaponPref::GetNextUseWeapon(), 0);
-    racket.setActive();
-    EXPECT_EQ(WeaponPref::getCurrentActiveWeapon(), &racket);
+    racket().setActive();
+    EXPECT_EQ(WeaponPref::getCurrentActiveWeapon(), &racket());
     prefs().setInt("WP.a", static_cast<int>(WeaponPref::weapons().size()));
     EXPECT_EQ(WeaponPref::GetNextUseWeapon(), -1);
+}
+
+TEST_F(Weapons, AStoredChoiceStillEquipsTheWeaponThatItWasMadeFor) {
+    // Profiles hold the equipped weapon by its place in the catalogue: a row moved or taken out would hand
+    // those who equipped it another weapon.
+    const char* shipped[] = {"Quiverling1",    "StickmanAxe",     "StickmanKnife",     "StickmanTenis",
+                             "StickmanSpear",  "StickmanGrenade", "StickmanMagicCard", "StickmanBrick",
+                             "StickmanBottle", "StickmanShovel"};
+    for (int stored = 0; stored < std::ssize(shipped); ++stored) {
+        prefs().setInt("WP.a", stored);
+        const auto* equipped = WeaponPref::getCurrentActiveWeapon();
+        ASSERT_NE(equipped, nullptr) << stored << " no longer names a weapon";
+        EXPECT_EQ(equipped->resourceName, shipped[stored])
+            << "a profile that stored " << stored << " for " << shipped[stored]
+            << " would equip another weapon: a catalogue row never moves";
+    }
+}
+
+TEST(WeaponIndexTables, TheChecksFindTheFirstRowPastTheEndOrNamedBefore) {
+    constexpr int kLast = WeaponPref::kWeaponCount - 1;
+    const struct {
+        std::vector<int> rows;
+        int stray;
+        int repeated;
+    } cases[] = {
+        {{}, -1, -1},
+        {{0, kLast}, -1, -1},
+        {{0, kLast + 1, kLast + 2}, 1, -1},
+        {{-1, 0}, 0, -1},
+        {{kLast, 2, 0, 2, kLast}, -1, 3},
+    };
+    for (const auto& [rows, stray, repeated] : cases) {
+        SCOPED_TRACE(testing::PrintToString(rows));
+        EXPECT_EQ(WeaponPref::firstStrayWeapon(rows), stray) << "the first row that names no weapon";
+        EXPECT_EQ(WeaponPref::firstRepeatedWeapon(rows), repeated)
+            << "the first row that names a weapon again";
+    }
 }
 
 TEST_F(Weapons, TheItemStockStartsAtOneAndNeverWraps) {

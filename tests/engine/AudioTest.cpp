@@ -22,6 +22,30 @@ protected:
         engine.emplace(EngineSetup{
             .assetFolder = Engine::installedAssetFolder(), .profileFolder = profile.path(), .audible = true});
     }
+
+    /// Restarts with a sound device that writes what it plays to `recording`, as it plays it: in real time.
+    void restartRecording() {
+        setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+        restartWithDriver("disk");
+    }
+    std::string recorded() const {
+        std::ifstream file(recording, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+    static bool isSilent(std::string_view samples) {
+        return std::ranges::all_of(samples, [](char byte) { return byte == 0; });
+    }
+    /// Runs frames until the condition holds, for at most half a minute.
+    [[nodiscard]] bool playUntil(const std::function<bool()>& condition) {
+        for (int attempt = 0; attempt < 3000; ++attempt) {
+            if (condition()) return true;
+            frames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    std::filesystem::path recording = profile.path() / "recording";
 };
 
 TEST_F(AudioTest, AMissingClipIsAFaultAndPlaysNothing) {
@@ -79,21 +103,28 @@ TEST_F(AudioTest, WithoutASoundDeviceTheGamePlaysInSilence) {
 
 TEST_F(AudioTest, EffectsAndMusicReachTheSoundDevice) {
     for (const char* clip : {"click", "music-menu"}) {
-        const auto recording = profile.path() / clip;
-        setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
-        restartWithDriver("disk");
+        restartRecording();
         addSource(clip, true).play();
-
-        const auto isSilent = [&] {
-            std::ifstream file(recording, std::ios::binary);
-            return std::all_of(std::istreambuf_iterator<char>(file), {}, [](char byte) { return byte == 0; });
-        };
-        for (int attempt = 0; attempt < 3000 && isSilent(); ++attempt) {
-            frames();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        EXPECT_FALSE(isSilent()) << clip;
+        EXPECT_TRUE(playUntil([&] { return !isSilent(recorded()); })) << clip;
     }
+}
+
+TEST_F(AudioTest, AStoppedLoopFallsSilentOnTheSoundDevice) {
+    // In bytes of the device's 16-bit stereo: what it may have mixed before the stop, and then a fifth of a
+    // second of music.
+    constexpr std::size_t kMixedBefore = 16 << 10;
+    constexpr std::size_t kListened = 32 << 10;
+    restartRecording();
+    AudioSource& music = addSource("music-menu", true);
+    music.play();
+    ASSERT_TRUE(playUntil([&] { return !isSilent(recorded()); })) << "the music was never heard";
+
+    music.stop();
+    const std::size_t stoppedAt = recorded().size();
+    ASSERT_TRUE(playUntil([&] { return recorded().size() >= stoppedAt + kMixedBefore + kListened; }));
+    EXPECT_TRUE(isSilent(recorded().substr(stoppedAt + kMixedBefore, kListened)))
+        << "the stopped music plays on";
+    EXPECT_FALSE(music.isPlaying());
 }
 
 }  // namespace

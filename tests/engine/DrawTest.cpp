@@ -1,6 +1,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <type_traits>
 
 #include "engine/draw/Atlas.h"
 #include "engine/draw/AtlasPage.h"
@@ -12,6 +13,7 @@
 #include "engine/draw/RoundedBox.h"
 #include "engine/draw/Screen.h"
 #include "engine/draw/SpringsIn.h"
+#include "engine/draw/SpriteSource.h"
 #include "engine/draw/Text.h"
 #include "engine/draw/WarmUp.h"
 #include "engine/effects/Line.h"
@@ -76,6 +78,20 @@ TEST_F(DrawListTest, SpritesAreFoundByStemOrPathAndNeverOutsideTheAssets) {
     EXPECT_FALSE(Sprite::exists("Country flag/../Country flag/vn"));
     EXPECT_FALSE(Sprite("no-such-sprite"));
     EXPECT_THAT(takeFaults(), testing::ElementsAre(testing::HasSubstr("no-such-sprite")));
+}
+
+// Pictures are placed in the order that their sprites were read, so a run that kept an earlier run's order
+// would lay out its pages as no new process would.
+TEST_F(DrawListTest, ANewEngineOrdersItsSpritesAsItReadsThem) {
+    const auto serialsOf = [](std::initializer_list<const char*> names) {
+        std::vector<std::uint64_t> serials;
+        for (const char* name : names) serials.push_back(Sprite(name).source()->serial);
+        return serials;
+    };
+    serialsOf({"icon-skull", "icon-diamond"});
+    restart();
+    const auto serials = serialsOf({"icon-diamond", "icon-skull"});
+    EXPECT_LT(serials[0], serials[1]) << "the diamond, read first in this run";
 }
 
 TEST_F(DrawListTest, MissingAssetsStopTheEngine) {
@@ -660,6 +676,13 @@ TEST_F(DrawListFramesTest, AFramePaintedAgainAndAgainGrowsNothingAfterItsFirstFe
              quads(into, kMany / 10, under, second);
              into.add(quadOver(cover), &first, false, Sampling::Exact);
          }},
+        // More batches than twice those that show.
+        {"batches hidden whole under an opaque draw, and one shown over it",
+         [&](DrawList& into) {
+             for (int i = 0; i < 10; ++i) quads(into, 1, under, i % 2 ? first : second);
+             into.add(quadOver(under), &first, false, Sampling::Exact);
+             quads(into, 1, under, second);
+         }},
     };
     constexpr int kFramesPainted = 1000;
     constexpr int kFirstFew = 10;
@@ -670,13 +693,66 @@ TEST_F(DrawListFramesTest, AFramePaintedAgainAndAgainGrowsNothingAfterItsFirstFe
         for (int n = 0; n < kFramesPainted; ++n) {
             // Where it lets go of room.
             painted.clear(kWindow);
-            const std::size_t before = painted.keptBytes();
+            const std::size_t before = painted.allocations();
             paint(painted);
             painted.finish();
-            if (n >= kFirstFew && painted.keptBytes() > before) grewIn.push_back(n);
+            if (n >= kFirstFew && painted.allocations() > before) grewIn.push_back(n);
         }
-        EXPECT_THAT(grewIn, testing::IsEmpty()) << "frames that grew back what was let go of";
+        EXPECT_THAT(grewIn, testing::IsEmpty()) << "frames that took room, growing back what was let go of";
     }
+}
+
+TEST_F(DrawListFramesTest, ACallOutOfItsTurnStopsTheProgramWhereItIsMade) {
+    // Forked afresh, whatever threads the tests before started.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto drawn = [this] {
+        list.clear(kWindow);
+        list.add(quadOver(Rect::around({200, 200}, {50, 50})), &first, true, Sampling::Exact);
+    };
+    const struct {
+        const char* misuse;
+        std::function<void()> call;
+        const char* told;
+    } kMisuses[] = {
+        {"a draw added to a finished frame, which would be lost",
+         [&] {
+             paint(list, false, 0);
+             list.add(quadOver(Rect::around({600, 200}, {50, 50})), &second, true, Sampling::Exact);
+         },
+         "added after finish"},
+        {"a move before the frame is finished, which would move nothing",
+         [&] {
+             drawn();
+             list.move({10, 0});
+         },
+         "move before finish"},
+        {"bounds before the frame is finished, which would be empty",
+         [&] {
+             drawn();
+             (void)list.bounds();
+         },
+         "bounds were read before finish"},
+        {"a fingerprint before the frame is finished, which would be of nothing",
+         [&] {
+             drawn();
+             (void)list.fingerprint();
+         },
+         "fingerprint was read before finish"},
+    };
+    for (const auto& [misuse, call, told] : kMisuses) {
+        SCOPED_TRACE(misuse);
+        EXPECT_DEATH(call(), told);
+    }
+    // Its batches' spans would point into the original's lists.
+    static_assert(!std::is_copy_constructible_v<DrawList> && !std::is_copy_assignable_v<DrawList>);
+
+    // In their turns, over a frame finished before.
+    paint(list, false, 0);
+    list.clear(kWindow);
+    list.add(quadOver(Rect::around({200, 200}, {50, 50})), &first, true, Sampling::Exact);
+    list.finish();
+    list.move({10, 0});
+    EXPECT_EQ(list.bounds(), Rect::around({210, 200}, {50, 50}));
 }
 
 /// Draws over a white screen, at two pixels a unit.

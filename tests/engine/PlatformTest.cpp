@@ -1,5 +1,8 @@
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "engine/platform/Device.h"
 #include "engine/platform/WebRequest.h"
@@ -118,14 +121,35 @@ TEST_F(DeviceTest, TheIdentifierBelongsToTheProfileAndNotToTheSeed) {
     EXPECT_NE(device().uniqueId(), id);
 }
 
-TEST_F(DeviceTest, TheLanguageFollowsTheLocale) {
+/// Gives a variable of the environment back its value when it goes.
+class KeptVariable {
+public:
+    explicit KeptVariable(const char* name) : name_(name) {
+        if (const char* value = std::getenv(name)) value_ = value;
+    }
+    KeptVariable(const KeptVariable&) = delete;
+    ~KeptVariable() { value_ ? setenv(name_, value_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> value_;
+};
+
+TEST_F(DeviceTest, TheLanguageFollowsTheLocaleUnlessTheSetupNamesOne) {
+    const KeptVariable language("LANGUAGE"), lang("LANG");
     unsetenv("LANGUAGE");
+    setup.language.reset();
+    restart();
     const std::pair<const char*, int> cases[] = {{"en_GB.UTF-8", 10}, {"fr_FR@euro", 14}, {"zh_TW", 41},
                                                  {"zh", 6},           {"cy_GB", 42},      {"C", 42}};
     for (const auto& [locale, number] : cases) {
         setenv("LANG", locale, 1);
         EXPECT_EQ(device().systemLanguage().number, number) << locale;
     }
+
+    setup.language = SystemLanguage{15, "German"};
+    restart();
+    EXPECT_EQ(device().systemLanguage().number, 15) << "whatever the locale";
 }
 
 TEST_F(DeviceTest, OpensOnlyWebAddresses) {

@@ -1,7 +1,10 @@
 #include <csignal>
+#include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -59,6 +62,74 @@ private:
     static constexpr uid_t kNobody = 65534;
     fs::path folder_;
 };
+
+/// While one exists, the syncs and renames that reach the system, each as "sync FILE" or "rename FROM TO"
+/// with the files' own names. The program's own versions of these calls write them down.
+class DiskCalls {
+public:
+    DiskCalls() { record(true); }
+    DiskCalls(const DiskCalls&) = delete;
+    ~DiskCalls() { record(false); }
+
+    std::vector<std::string> taken() const {
+        const std::scoped_lock lock(mutex_);
+        return calls_;
+    }
+
+    template <class Describe>
+    static void note(const Describe& call) {
+        const std::scoped_lock lock(mutex_);
+        if (recording_) calls_.push_back(call());
+    }
+
+private:
+    static void record(bool on) {
+        const std::scoped_lock lock(mutex_);
+        recording_ = on;
+        calls_.clear();
+    }
+
+    static inline std::mutex mutex_;
+    static inline bool recording_ = false;
+    static inline std::vector<std::string> calls_;
+};
+
+std::string nameOf(const char* path) {
+    return fs::path(path).filename();
+}
+
+std::string nameOf(int descriptor) {
+    std::error_code unknown;
+    return fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), unknown).filename();
+}
+
+template <class Call>
+Call* theSystems(const char* name) {
+    return reinterpret_cast<Call*>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" int fsync(int descriptor) {
+    DiskCalls::note([&] { return "sync " + nameOf(descriptor); });
+    static auto* const system = theSystems<int(int)>("fsync");
+    return system(descriptor);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    DiskCalls::note([&] { return "rename " + nameOf(from) + " " + nameOf(to); });
+    static auto* const system = theSystems<int(const char*, const char*)>("rename");
+    return system(from, to);
+}
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to,
+                         unsigned flags) noexcept {
+    DiskCalls::note([&] { return "rename " + nameOf(from) + " " + nameOf(to); });
+    static auto* const system = theSystems<int(int, const char*, int, const char*, unsigned)>("renameat2");
+    return system(fromFolder, from, toFolder, to, flags);
+}
+
+namespace {
 
 class PreferenceStoreTest : public testing::Test {
 protected:
@@ -159,6 +230,23 @@ TEST_F(PreferenceStoreTest, AKillAtAnyMomentLosesNoFinishedSave) {
 
         ASSERT_THAT(storedCoins(), testing::AnyOf(finished, finished + 1));
         ASSERT_FALSE(fs::exists(folder / "preferences.json.damaged-1"));
+    }
+}
+
+TEST_F(PreferenceStoreTest, TheLastGoodCopyIsOnTheDiskBeforeItTakesItsName) {
+    for (int coins : {1, 2}) {  // The first copy is new, the second replaces one.
+        const DiskCalls recorded;
+        storeCoins(coins);
+        const std::vector<std::string> calls = recorded.taken();
+        const auto placeOf = [&](const std::string& call) {
+            return std::ranges::find(calls, call) - calls.begin();
+        };
+        const auto named = placeOf("rename preferences.good.json.new preferences.good.json");
+        ASSERT_LT(named, std::ssize(calls)) << "the good copy never took its name";
+        EXPECT_LT(placeOf("sync preferences.good.json.new"), named)
+            << "the good copy was not synced before it took its name: a power cut could leave none";
+        EXPECT_EQ(calls.back(), "sync " + folder.filename().string())
+            << "the folder was not synced after the rename, which a power cut could then undo";
     }
 }
 

@@ -102,6 +102,20 @@ TEST_F(TextTest, ShrinksToFitAndThenEndsInAnEllipsis) {
     EXPECT_THAT(linesOf(tall), ElementsAre("onetwo", testing::EndsWith("…")));
 }
 
+TEST_F(TextTest, ABoxLowerThanItsFontShowsTheFirstLine) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const bool wrap : {false, true}) {
+        SCOPED_TRACE(wrap ? "wrapped" : "on one line");
+        const auto layOut = [wrap] {
+            return linesOf(add("one two three", {200, 5}, {.size = 20, .wrap = wrap}));
+        };
+        // First in a process of its own, so that a crash is told as such.
+        ASSERT_EXIT((layOut(), std::_Exit(0)), testing::ExitedWithCode(0), "")
+            << "laying out a text in a box lower than its font crashed";
+        EXPECT_THAT(layOut(), ElementsAre(testing::StartsWith("one")));
+    }
+}
+
 TEST_F(TextTest, FittedWidthFollowsTheTextUpToItsLimit) {
     Text& text = add("7", {0, 30});
     text.fitsWidth = true;

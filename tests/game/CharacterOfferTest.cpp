@@ -3,6 +3,7 @@
 #include "menus/offers/BuyArmorNotificationController.h"
 #include "menus/offers/CharacterFreeTrialController.h"
 #include "menus/shop/ShopCharacterAnimationImageController.h"
+#include "support/BattleTest.h"
 #include "support/ShopTest.h"
 
 namespace {
@@ -28,6 +29,11 @@ protected:
             if (character.index != lacking) character.pref().buy();
         }
     }
+};
+
+class LentCharacter : public Offers, public BattleTest {
+protected:
+    static float healthOf(int character) { return 100 + armor(character).boostHealth; }
 };
 
 }  // namespace
@@ -88,6 +94,22 @@ TEST_F(Offers, AFreeTrialLendsACharacterForAWholeVideoOnceInARun) {
     EXPECT_THAT(world().sceneName(), testing::StartsWith(scenes::kPlayingLeft));
     EXPECT_EQ(ShopArmorList::GetNextUseArmor(), Cowboy);
     EXPECT_FALSE(owns(Cowboy) || FreeTrial::isNotificationAvailable());
+}
+
+TEST_F(LentCharacter, FightsTheBattleOfTheVideoAndNoOther) {
+    ownAllBut(Cowboy);
+    ShopArmorList::setCurrentArmor(Guardian);
+    FreeTrial::ShowNotification();
+    watchVideo("ButtonClicked");
+    ASSERT_THAT(world().sceneName(), testing::StartsWith(scenes::kPlayingLeft));
+    awaitArcher();
+    EXPECT_EQ(player().health().maximumHealth, healthOf(Cowboy)) << "the battle of the video is not Cowboy's";
+
+    for (const int battle : {2, 3}) {
+        startMatch();
+        EXPECT_EQ(player().health().maximumHealth, healthOf(Guardian))
+            << "battle " << battle << " of the run is fought as the lent Cowboy, not the equipped Guardian";
+    }
 }
 
 TEST_F(Offers, EveryPictureShowsItsSkillAndIdlesAgainWhileTimeStandsStill) {

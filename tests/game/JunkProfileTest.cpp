@@ -1,7 +1,9 @@
 #include <fstream>
+#include <span>
 
 #include <nlohmann/json.hpp>
 
+#include "core/catalogue/WeaponPref.h"
 #include "online/lobby/OnlineLoadingCommunicate.h"
 #include "support/Faults.h"
 #include "support/GameTest.h"
@@ -29,8 +31,9 @@ std::vector<std::string> profileKeys() {
     };
     for (const char* mode : {"OCD", "OS"})
         addEach(mode, {"Best", "MWin", "BMWin", "Draw", "Headshot", "Kill", "Lose", "Win"});
-    addEach("WP.tStickman",
-            {"Axe", "Bottle", "Brick", "Grenade", "Knife", "MagicCard", "Shovel", "Spear", "Tenis"});
+    // The first weapon is always owned.
+    for (const auto& listed : std::span(WeaponPref::kListings).subspan(1))
+        keys.push_back(WeaponPref::weaponTakeOwnKey + std::string(listed.resourceName));
     for (const char* character : {"none", "santa", "xcap", "witch", "chevalier", "cowboy", "viking", "zombie",
                                   "spiderman", "ironman", "hulk"}) {
         addEach(character, {"pref", "pref_ads", "pref_trial"});

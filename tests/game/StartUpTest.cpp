@@ -60,13 +60,17 @@ TEST_F(StartUpTest, WhatStopsTheGameIsToldInOneLineWithAFailingStatus) {
         {{"--profile", folder, "--bogus"}, "--bogus"},
         {{"--profile", folder, "--size", "90x90"}, "--size"},
         {{"--profile", folder, "--server", "999.1.1.1"}, "--server"},
+        {{"--profile", folder, "--server", "127.0.0.1:70000"}, "--server"},
+        {{"--profile", folder, "--server", "127.0.0.1:0"}, "--server"},
+        {{"--profile", folder, "--server", "127.0.0.1:65535"}, "no display"},
         {{"--profile", folder, "--config", folder + "/missing.ini"}, "missing.ini"},
         {{"--profile", folder}, "no display"},
     };
     for (const auto& [arguments, says] : cases) {
+        SCOPED_TRACE(arguments.back());
         const Ending ending = run(besideTheTests("quiverling"), arguments);
-        EXPECT_NE(ending.status, 0) << says;
-        EXPECT_THAT(ending.errors, MatchesRegex("quiverling: [^\n]+\n")) << says;
+        EXPECT_NE(ending.status, 0);
+        EXPECT_THAT(ending.errors, MatchesRegex("quiverling: [^\n]+\n"));
         EXPECT_THAT(ending.errors, HasSubstr(says));
     }
     EXPECT_TRUE(fs::is_empty(folder)) << "nothing was saved";

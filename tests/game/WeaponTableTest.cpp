@@ -117,7 +117,7 @@ TEST_F(WeaponTable, EveryWeaponsNumbersLieInTheirRange) {
     }
 }
 
-TEST_F(WeaponTable, NoTwoWeaponsShareANameOrAPicture) {
+TEST_F(WeaponTable, NoTwoWeaponsShareANamePictureOrSound) {
     using Listed = WeaponPref::WeaponProperty;
     struct Trait {
         const char* what;
@@ -129,6 +129,8 @@ TEST_F(WeaponTable, NoTwoWeaponsShareANameOrAPicture) {
          [](const Listed&, const figure::Weapon& weapon) { return std::string(weapon.card.sprite); }},
         {"picture of what it holds and throws",
          [](const Listed&, const figure::Weapon& weapon) { return std::string(weapon.missile.sprite); }},
+        {"throw sound",
+         [](const Listed&, const figure::Weapon& weapon) { return std::string(weapon.shotSound); }},
     };
     for (const auto& [what, of] : traits) {
         std::map<std::string, std::string> firstWith;

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <span>
 
 #include "server/support/ServerFixture.h"
 
@@ -42,6 +43,29 @@ TEST_F(RankingTest, ShowsTheTopTwentyAndThePlayersOwnRow) {
     EXPECT_EQ(first.yourindexranking, 0);
 
     EXPECT_EQ(enter("New").client.rankings().liranking.back(), Ranking(22, "New", "VN", 0));
+}
+
+TEST_F(RankingTest, ANameTooLongIsCutOnArrivalSoThatTheRankingStillReachesEveryone) {
+    constexpr std::size_t kLongestName = 32;
+    for (const char* name : {"Ann", "Bob"}) {
+        TestPlayer& winner = enter(name);
+        winner.client.center.calllogin(&winner.heard, winner.device, std::string(5000, 'n'), 0, 0, 0, 0,
+                                       "VNM");
+        winner.search(MatchType::Survival);
+        loser.search(MatchType::Survival);
+        loser.logout();
+        news(winner, 3s);
+    }
+
+    TestPlayer& carl = start("Carl");
+    EXPECT_THAT(news(carl), testing::Contains("ranking")) << "no ranking at login";
+    const std::vector<Ranking> rows = carl.client.rankings().liranking;
+    ASSERT_GE(rows.size(), 3u) << "the day's ranking did not reach a player";
+    for (const Ranking& row : std::span(rows).first(2)) {
+        EXPECT_EQ(row.name.size(), kLongestName)
+            << "the server kept a name of " << row.name.size() << " characters";
+        EXPECT_EQ(row.countrycode, "VN");
+    }
 }
 
 TEST_F(RankingTest, AbsurdStakesNeitherOverflowNorTakeCoinsAway) {

@@ -11,8 +11,9 @@
 #include "support/Faults.h"
 #include "support/TemporaryFolder.h"
 
-/// An engine without content, on a new profile and a virtual clock, with the drawing layer's budgets on a
-/// clock that the test drives. A fault that the test does not take with `takeFaults` fails it.
+/// An engine without content, on a new profile and a virtual clock, speaking English whatever the machine's
+/// language, with the drawing layer's budgets on a clock that the test drives. A fault that the test does not
+/// take with `takeFaults` fails it.
 class EngineTest : public testing::Test {
 protected:
     static constexpr float kFrame = 1.f / 60;
@@ -26,14 +27,10 @@ protected:
         EXPECT_THAT(takeFaults(), testing::IsEmpty());
     }
 
-    /// A new engine on the same profile.
+    /// A new engine on the same profile, with `setup` as it is now.
     void restart() {
         engine.reset();
-        engine.emplace(EngineSetup{.assetFolder = Engine::installedAssetFolder(),
-                                   .profileFolder = profile.path(),
-                                   .seed = 1,
-                                   .virtualClockStart = kStart,
-                                   .drivenBudgets = true});
+        engine.emplace(setup);
     }
 
     void frames(int count = 1) {
@@ -55,6 +52,12 @@ protected:
     }
 
     TemporaryFolder profile;
+    EngineSetup setup{.assetFolder = Engine::installedAssetFolder(),
+                      .profileFolder = profile.path(),
+                      .seed = 1,
+                      .virtualClockStart = kStart,
+                      .language = kEnglish,
+                      .drivenBudgets = true};
     std::optional<Engine> engine;
 };
 

@@ -22,7 +22,8 @@ constexpr WallClock::LocalTime kTestClockStart =
 /// Keeps a test away from a game server that happens to run on this machine.
 constexpr std::uint16_t kPortOfNoServer = 9;
 
-/// The whole game on a new profile, played through `game`. The battle's tutorials count as done. A fault that
+/// The whole game on a new profile, in English whatever the machine's language, played through `game`. The
+/// battle's tutorials count as done. A fault that
 /// the test does not take with `takeFaults` fails it.
 class GameTest : public testing::Test {
 protected:
@@ -108,6 +109,6 @@ protected:
 
     TemporaryFolder profile;
     Settings settings;
-    PlaytestOptions options{.clockStart = kTestClockStart};
+    PlaytestOptions options{.clockStart = kTestClockStart, .language = kEnglish};
     std::optional<Playtest> game;
 };

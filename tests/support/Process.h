@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -38,6 +39,18 @@ inline bool holdsSanitizerReport(const std::string& log) {
     return log.find("Sanitizer: ") != std::string::npos || log.find(": runtime error: ") != std::string::npos;
 }
 
+/// The test's own environment, with `changes` (each `NAME=value`) in place of the variables that they name.
+inline std::vector<std::string> environmentWith(const std::vector<std::string>& changes) {
+    const auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+    std::vector<std::string> entries = changes;
+    for (char** entry = environ; *entry; ++entry) {
+        if (std::ranges::none_of(changes,
+                                 [&](const std::string& change) { return nameOf(change) == nameOf(*entry); }))
+            entries.emplace_back(*entry);
+    }
+    return entries;
+}
+
 /// One of the programs that lie beside the test's own, spoken to in lines. Its standard error is kept, and
 /// shown when it ends badly. It never outlives the test; one that the test has not finished is ended as an
 /// operator would end it, by SIGTERM, and still fails the test with a sanitizer's report.
@@ -46,9 +59,16 @@ public:
     /// How long it may take to answer or to end before it counts as hung.
     static constexpr std::chrono::seconds kPatience{30};
 
-    Process(const std::string& program, std::vector<std::string> arguments) : program_(program) {
-        arguments.insert(arguments.begin(), besideTheTests(program));
+    /// `program` is a name beside the test's own or a path. `environment` changes the test's own, as
+    /// `environmentWith` does, for the program alone.
+    Process(const std::string& program, std::vector<std::string> arguments,
+            const std::vector<std::string>& environment = {})
+        : program_(program) {
+        arguments.insert(arguments.begin(),
+                         program.find('/') == std::string::npos ? besideTheTests(program).string() : program);
         const std::vector<char*> words = execWords(arguments);
+        std::vector<std::string> variables = environmentWith(environment);
+        const std::vector<char*> environmentWords = execWords(variables);
 
         int ends[2];
         if (!errors_ || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0 || (id_ = fork()) < 0)
@@ -58,7 +78,7 @@ public:
             dup2(ends[1], STDIN_FILENO);
             dup2(ends[1], STDOUT_FILENO);
             dup2(fileno(errors_.get()), STDERR_FILENO);
-            execv(words.front(), words.data());
+            execve(words.front(), words.data(), environmentWords.data());
             _exit(EXIT_FAILURE);
         }
         close(ends[1]);

@@ -22,7 +22,9 @@ WallClock::LocalTime resumeClock(const std::filesystem::path& clockFile, WallClo
 }
 
 EngineSetup setupFor(const PlaytestOptions& options, const std::filesystem::path& clockFile) {
-    EngineSetup setup{.seed = options.seed,
+    EngineSetup setup{.assetFolder = options.assetFolder,
+                      .seed = options.seed,
+                      .language = options.language,
                       .audible = options.audible,
                       .decodedClipBudget = options.decodedClipBudget,
                       .drivenBudgets = !options.realtime && !options.steadyBudgets};

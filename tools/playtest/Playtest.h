@@ -32,6 +32,10 @@ struct PlaytestOptions {
     bool audible = false;
     /// Unset, the decoded clips keep to the game's budget.
     std::optional<std::size_t> decodedClipBudget;
+    /// Unset, the game speaks the language that the machine is set to.
+    std::optional<SystemLanguage> language;
+    /// Empty, the assets that the build installed.
+    std::filesystem::path assetFolder;
 };
 
 /// The real game, with the same content, wiring and input path, but played by a script and, unless asked

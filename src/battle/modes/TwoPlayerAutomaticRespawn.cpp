@@ -15,6 +15,9 @@ constexpr int kWeaponOrder[] = {0, 4, 2, 1, 5, 3, 6, 7};
 static_assert(WeaponPref::firstStrayWeapon(kWeaponOrder) == -1,
               "kWeaponOrder names a weapon past the end of the catalogue, at the place (from 0) that the "
               "comparison below reduces to");
+static_assert(WeaponPref::firstRepeatedWeapon(kWeaponOrder) == -1,
+              "kWeaponOrder names a weapon twice, which would come round twice as often as the others: the "
+              "second time at the place (from 0) that the comparison below reduces to");
 
 // Seconds after a death.
 constexpr float kRespawnDelay = 2;

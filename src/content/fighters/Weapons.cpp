@@ -92,17 +92,17 @@ std::vector<Weapon> fightersRows() {
     // clang-format on
 }
 
-using Listing = WeaponPref::WeaponProperty;
+using Listing = WeaponPref::Listing;
 
 /// What keeps the rows and the catalogue from going one to one, as "; " and a fault for each, or nothing.
 std::string mismatches(const std::vector<Weapon>& rows) {
-    const auto& catalogue = WeaponPref::weapons();
+    const auto& catalogue = WeaponPref::kListings;
     const auto listings = [&catalogue](const std::string& name) {
         return std::ranges::count(catalogue, name, &Listing::resourceName);
     };
     std::string faults;
     for (const Listing& listed : catalogue) {
-        const std::string& name = listed.resourceName;
+        const std::string name(listed.resourceName);
         if (listings(name) > 1) faults += fmt::format("; the catalogue lists {} more than once", name);
         const auto rowsOfIt = std::ranges::count(rows, name, &Weapon::templateName);
         if (rowsOfIt != 1) faults += fmt::format("; the catalogue's {} has {} rows", name, rowsOfIt);
@@ -122,7 +122,7 @@ std::vector<Weapon> inCatalogueOrder(std::vector<Weapon> rows) {
                                faults.substr(2));
     std::vector<Weapon> table;
     table.reserve(rows.size());
-    for (const auto& listed : WeaponPref::weapons()) {
+    for (const Listing& listed : WeaponPref::kListings) {
         Weapon& row = *std::ranges::find(rows, listed.resourceName, &Weapon::templateName);
         row.damage = kLeastDamage + kDamageOfFullBar * listed.damage;
         table.push_back(std::move(row));

@@ -85,7 +85,8 @@ struct Weapon {
 std::vector<Weapon> inCatalogueOrder(std::vector<Weapon> rows);
 
 /// One row for each weapon of the catalogue, in its order, so that a catalogue index finds its row; the
-/// first is the bow. Made at the first call, which registering the fighters makes at start.
+/// first is the bow. Made at the first call, which registering the fighters makes at start, and kept for the
+/// whole process: it holds what the code's own tables say and nothing that a run reads.
 const std::vector<Weapon>& weapons();
 
 }  // namespace figure

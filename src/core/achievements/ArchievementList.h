@@ -28,6 +28,8 @@ public:
         mutable std::weak_ptr<ArchievementInterface> script_;
     };
 
+    /// Kept for the whole process: its rows are the code's own, and it holds each run's assets only weakly,
+    /// so that a new run loads its own.
     static ArchievementList& instance();
 
     const std::vector<ArchievementInfo> archievements;

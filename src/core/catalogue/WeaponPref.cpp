@@ -4,6 +4,7 @@
 
 #include "core/prefs/GamePref.h"
 #include "core/scene/GameLanguage.h"
+#include "engine/base/PerRun.h"
 #include "engine/storage/PreferenceStore.h"
 
 namespace {
@@ -56,7 +57,8 @@ bool WeaponPref::WeaponProperty::buy(bool free) const {
 }
 
 const std::vector<WeaponPref::WeaponProperty>& WeaponPref::weapons() {
-    static const std::vector<WeaponProperty> table = builtInWeapons();
+    static PerRun<std::vector<WeaponProperty>> table;
+    if (table.empty()) table = builtInWeapons();
     return table;
 }
 

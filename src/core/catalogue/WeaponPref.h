@@ -56,6 +56,18 @@ public:
         }
         return -1;
     }
+    /// The place of the first of `rows` whose weapon an earlier row names too, or -1. A table in which each
+    /// weapon comes round once checks itself with it at build.
+    template <class Rows, class Projection = std::identity>
+    static constexpr int firstRepeatedWeapon(const Rows& rows, Projection weaponOf = {}) {
+        int place = 0;
+        for (auto row = std::begin(rows); row != std::end(rows); ++row, ++place) {
+            for (auto earlier = std::begin(rows); earlier != row; ++earlier) {
+                if (std::invoke(weaponOf, *earlier) == std::invoke(weaponOf, *row)) return place;
+            }
+        }
+        return -1;
+    }
 
     struct WeaponProperty {
         /// The template of a fighter that carries it, and the stem of the keys that store its ownership.
@@ -84,7 +96,7 @@ public:
     /// Followed by a weapon's `resourceName`.
     static constexpr char weaponTakeOwnKey[] = "WP.t";
 
-    /// The listings with their texts, in the same order.
+    /// The listings with their texts, in the same order: made on first use in a run, in that run's language.
     static const std::vector<WeaponProperty>& weapons();
     /// Null when the store names no weapon of the table.
     static const WeaponProperty* getCurrentActiveWeapon();

@@ -1,8 +1,10 @@
 #include "core/scene/GameLanguage.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/base/Letters.h"
+#include "engine/base/PerRun.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Resources.h"
 
@@ -57,8 +59,9 @@ const GameLanguage::GameText* GameLanguage::GameTexts::find(std::string_view id)
 }
 
 const GameLanguage::GameTexts& GameLanguage::gameTexts() {
-    static const GameTexts table = loadLanguage(device().systemLanguage());
-    return table;
+    static PerRun<std::optional<GameTexts>> table;
+    if (!table) table.emplace(loadLanguage(device().systemLanguage()));
+    return *table;
 }
 
 GameLanguage::GameTexts GameLanguage::loadLanguage(SystemLanguage language) {

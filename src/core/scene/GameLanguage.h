@@ -44,7 +44,7 @@ public:
         return fmt::format(fmt::runtime(getText(id)), values...);
     }
 
-    /// Read on first use and kept for the run.
+    /// Read on first use in a run, in the language of that run's device, and kept until the run ends.
     static const GameTexts& gameTexts();
     /// The table for that language, or the English one when it has no file.
     static GameTexts loadLanguage(SystemLanguage language);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -21,13 +23,27 @@ constexpr std::size_t kMostPiecesCut = 4 * kMostPieces;
 constexpr std::size_t kRoomToSpare = 2;
 
 /// Keeps room for `most` where an emptied vector has more than `kRoomToSpare` times that.
-template <class T>
-void shrinkTo(std::vector<T>& kept, std::size_t most) {
+template <class Vector>
+void shrinkTo(Vector& kept, std::size_t most) {
     if (kept.capacity() <= kRoomToSpare * most) return;
-    std::vector<T> shrunk;
+    Vector shrunk(kept.get_allocator());
     shrunk.reserve(most);
     kept.swap(shrunk);
 }
+
+/// The pieces that cutting a quad leaves, in place: cutting takes no room.
+class PiecesInPlace {
+public:
+    void clear() { size_ = 0; }
+    void push_back(const Rect& piece) { pieces_.at(size_++) = piece; }
+    std::size_t size() const { return size_; }
+    const Rect* begin() const { return pieces_.data(); }
+    const Rect* end() const { return pieces_.data() + size_; }
+
+private:
+    std::array<Rect, kMostPiecesCut> pieces_;
+    std::size_t size_ = 0;
+};
 
 /// The pixels that would no longer be read texel for texel.
 float filteredByJoining(const DrawList::Batch& batch, Sampling sampling, float area) {
@@ -67,7 +83,7 @@ Rect boundsOf(std::span<const DrawList::Vertex> corners) {
 }
 
 /// `whole` less `hole`: the full rows above and below it, and what lies to either side.
-void subtract(const Rect& whole, const Rect& hole, std::vector<Rect>& pieces) {
+void subtract(const Rect& whole, const Rect& hole, PiecesInPlace& pieces) {
     const Rect cut = whole.intersection(hole);
     if (cut.isEmpty() || !isWorthCutting(cut)) return pieces.push_back(whole);
     if (cut.min.y > whole.min.y) pieces.push_back({whole.min, {whole.max.x, cut.min.y}});
@@ -132,6 +148,7 @@ void DrawList::clear(Vec2 windowPixels) {
         framesSinceLettingGo_ = 0;
     }
     finished_ = false;
+    shownBatches_ = 0;
     cellsPerPixel_ = {kCells / std::max(windowPixels.x, 1.f), kCells / std::max(windowPixels.y, 1.f)};
     window_ = {{}, windowPixels};
 }
@@ -145,19 +162,26 @@ void DrawList::forEachKept(List& list, Visit visit) {
     visit(list.hiders_, most[3]);
     visit(list.added_, most[4]);
     visit(list.addedIndices_, most[5]);
-    visit(list.vertices_, most[6]);
-    visit(list.indices_, most[7]);
+    visit(list.covers_, most[6]);
+    visit(list.reach_, most[7]);
+    visit(list.starts_, most[8]);
+    visit(list.vertices_, most[9]);
+    visit(list.indices_, most[10]);
 }
 
-std::size_t DrawList::keptBytes() const {
-    std::size_t bytes = 0;
-    forEachKept(*this,
-                [&bytes](const auto& kept, std::size_t) { bytes += kept.capacity() * sizeof(kept[0]); });
-    return bytes;
+void DrawList::require(bool inTurn, const char* misuse) {
+    if (inTurn) return;
+    std::fprintf(stderr, "A draw list was misused: %s\n", misuse);
+    std::abort();
+}
+
+std::span<const DrawList::Batch> DrawList::batches() const {
+    return finished_ ? std::span(batches_).first(shownBatches_) : std::span(batches_);
 }
 
 void DrawList::add(const Mesh& mesh, AtlasPage* page, bool blended, Sampling sampling,
                    std::span<const Rect> hides) {
+    require(!finished_, "a draw was added after finish() and before clear(), and would be lost");
     if (mesh.indices.empty()) return;
     const Rect bounds = mesh.bounds();
     const Footprint footprint = footprintOf(bounds);
@@ -224,81 +248,79 @@ std::span<const int> DrawList::indicesOf(const Part& part) const {
 }
 
 struct DrawList::Pieces {
-    std::vector<Rect> now;
-    std::vector<Rect> next;
+    std::array<PiecesInPlace, 2> lists;
 };
 
 void DrawList::finish() {
     if (finished_) return;
     finished_ = true;
-    std::vector<Rect> covers;
-    coverParts(covers);
+    coverParts();
     Pieces pieces;
-    // Where each batch that shows begins; its triangles are placed once all are laid out, as the lists grow.
-    std::vector<std::array<std::size_t, 2>> starts;
+    // Each batch's triangles are placed once all are laid out, as the lists grow.
     for (std::size_t index = 0; index < batches_.size(); ++index) {
         const std::size_t firstVertex = vertices_.size(), firstIndex = indices_.size();
-        layOut(index, covers, pieces);
+        layOut(index, pieces);
         if (indices_.size() == firstIndex) continue;
-        batches_[starts.size()] = batches_[index];
-        starts.push_back({firstVertex, firstIndex});
+        batches_[starts_.size()] = batches_[index];
+        starts_.push_back({firstVertex, firstIndex});
     }
-    batches_.resize(starts.size());
-    for (std::size_t index = 0; index < starts.size(); ++index) {
-        const auto [firstVertex, firstIndex] = starts[index];
-        const bool last = index + 1 == starts.size();
+    shownBatches_ = starts_.size();
+    for (std::size_t index = 0; index < shownBatches_; ++index) {
+        const auto [firstVertex, firstIndex] = starts_[index];
+        const bool last = index + 1 == shownBatches_;
         batches_[index].vertices = std::span(vertices_).subspan(
-            firstVertex, (last ? vertices_.size() : starts[index + 1][0]) - firstVertex);
+            firstVertex, (last ? vertices_.size() : starts_[index + 1][0]) - firstVertex);
         batches_[index].indices = std::span(indices_).subspan(
-            firstIndex, (last ? indices_.size() : starts[index + 1][1]) - firstIndex);
+            firstIndex, (last ? indices_.size() : starts_[index + 1][1]) - firstIndex);
     }
 }
 
-void DrawList::coverParts(std::vector<Rect>& covers) {
+void DrawList::coverParts() {
     if (hiders_.empty()) return;
     // What the hiders from each on reach, to pass most parts by at once.
-    std::vector<Rect> reach(hiders_.size());
+    reach_.resize(hiders_.size());
     for (std::size_t i = hiders_.size(); i-- > 0;)
-        reach[i] = i + 1 == hiders_.size() ? hiders_[i].area : hiders_[i].area.united(reach[i + 1]);
+        reach_[i] = i + 1 == hiders_.size() ? hiders_[i].area : hiders_[i].area.united(reach_[i + 1]);
 
-    auto later = hiders_.cbegin();
+    std::size_t later = 0;
     for (std::size_t index = 0; index < parts_.size(); ++index) {
-        while (later != hiders_.cend() && later->part <= index) ++later;
-        if (later == hiders_.cend()) break;
+        while (later < hiders_.size() && hiders_[later].part <= index) ++later;
+        if (later == hiders_.size()) break;
         Part& part = parts_[index];
-        if (!reach[static_cast<std::size_t>(later - hiders_.cbegin())].overlaps(part.bounds)) continue;
-        part.firstCover = static_cast<std::uint32_t>(covers.size());
-        part.fate = coverPart(part, later, covers);
-        part.coversEnd = static_cast<std::uint32_t>(covers.size());
+        if (!reach_[later].overlaps(part.bounds)) continue;
+        part.firstCover = static_cast<std::uint32_t>(covers_.size());
+        part.fate = coverPart(part, later);
+        part.coversEnd = static_cast<std::uint32_t>(covers_.size());
     }
 }
 
-DrawList::Fate DrawList::coverPart(const Part& part, std::vector<Hider>::const_iterator later,
-                                   std::vector<Rect>& covers) {
-    const std::size_t first = covers.size();
-    bool hidden = false;
-    for (auto hider = later; hider != hiders_.cend() && !hidden; ++hider) {
-        const Rect overlap = hider->area.intersection(part.bounds);
-        hidden = overlap == part.bounds;
-        if (isWorthCutting(overlap)) covers.push_back(hider->area);
+DrawList::Fate DrawList::coverPart(const Part& part, std::size_t firstLater) {
+    const auto later = std::span(hiders_).subspan(firstLater);
+    // Decided before any cover is noted, so that `covers_` only grows.
+    bool cut = false;
+    for (const Hider& hider : later) {
+        const Rect overlap = hider.area.intersection(part.bounds);
+        if (overlap == part.bounds) return Fate::Hidden;
+        cut |= isWorthCutting(overlap);
     }
-    if (hidden || covers.size() == first || !isUprightQuads(verticesOf(part), indicesOf(part))) {
-        covers.resize(first);
-        return hidden ? Fate::Hidden : Fate::Shown;
+    if (!cut || !isUprightQuads(verticesOf(part), indicesOf(part))) return Fate::Shown;
+    const std::size_t first = covers_.size();
+    for (const Hider& hider : later) {
+        if (isWorthCutting(hider.area.intersection(part.bounds))) covers_.push_back(hider.area);
     }
     // The largest first, as cutting stops at a number of pieces.
-    std::sort(covers.begin() + static_cast<std::ptrdiff_t>(first), covers.end(),
+    std::sort(covers_.begin() + static_cast<std::ptrdiff_t>(first), covers_.end(),
               [](const Rect& one, const Rect& other) { return areaOf(one) > areaOf(other); });
     return Fate::Cut;
 }
 
-void DrawList::layOut(std::size_t batch, std::span<const Rect> covers, Pieces& pieces) {
+void DrawList::layOut(std::size_t batch, Pieces& pieces) {
     const std::size_t batchVertex = vertices_.size();
     for (std::uint32_t index = chains_[batch].first; index != kNoPart; index = parts_[index].next) {
         const Part& part = parts_[index];
         const std::span<const Vertex> own = verticesOf(part);
         if (part.fate == Fate::Cut) {
-            const auto cuts = covers.subspan(part.firstCover, part.coversEnd - part.firstCover);
+            const auto cuts = std::span(covers_).subspan(part.firstCover, part.coversEnd - part.firstCover);
             for (std::size_t quad = 0; quad < own.size(); quad += 4)
                 cutQuad(own.subspan(quad, 4), cuts, batchVertex, pieces);
         } else if (part.fate == Fate::Shown) {
@@ -315,17 +337,18 @@ void DrawList::cutQuad(std::span<const Vertex> corners, std::span<const Rect> co
     const auto cuts = [&whole](const Rect& cover) { return isWorthCutting(cover.intersection(whole)); };
     if (std::ranges::none_of(covers, cuts))
         return appendQuad({corners[0], corners[1], corners[2], corners[3]}, batchVertex);
-    // Room for the most pieces that cutting makes, so that it is taken once.
-    pieces.now.reserve(kMostPiecesCut);
-    pieces.next.reserve(kMostPiecesCut);
-    pieces.now.assign(1, whole);
+    PiecesInPlace* now = &pieces.lists[0];
+    PiecesInPlace* next = &pieces.lists[1];
+    now->clear();
+    now->push_back(whole);
     for (const Rect& cover : covers) {
-        if (pieces.now.size() >= kMostPieces) break;
-        pieces.next.clear();
-        for (const Rect& piece : pieces.now) subtract(piece, cover, pieces.next);
-        pieces.now.swap(pieces.next);
+        // A cover cuts a piece in four at most, so what fewer than `kMostPieces` make fits in place.
+        if (now->size() >= kMostPieces) break;
+        next->clear();
+        for (const Rect& piece : *now) subtract(piece, cover, *next);
+        std::swap(now, next);
     }
-    for (const Rect& piece : pieces.now) {
+    for (const Rect& piece : *now) {
         appendQuad({vertexAt(corners, piece.min), vertexAt(corners, {piece.max.x, piece.min.y}),
                     vertexAt(corners, piece.max), vertexAt(corners, {piece.min.x, piece.max.y})},
                    batchVertex);
@@ -340,6 +363,7 @@ void DrawList::appendQuad(const std::array<Vertex, 4>& corners, std::size_t batc
 }
 
 Rect DrawList::bounds() const {
+    require(finished_, "the bounds were read before finish(), which lays the triangles out");
     return vertices_.empty() ? Rect{} : boundsOf(vertices_);
 }
 
@@ -350,6 +374,7 @@ Rect DrawList::largestOpaque() const {
 }
 
 void DrawList::move(Vec2 by) {
+    require(finished_, "a move before finish() would move nothing of what it lays out");
     for (Vertex& vertex : vertices_) vertex.position += by;
 }
 
@@ -360,6 +385,7 @@ std::uint64_t DrawList::fingerprint() const {
     const auto step = [](float at) {
         return static_cast<std::uint32_t>(static_cast<std::int32_t>(std::lround(at * kSteps)));
     };
+    require(finished_, "the fingerprint was read before finish(), which lays the triangles out");
     std::uint64_t hash = 0;
     for (const Batch& batch : batches()) {
         hash = mixIn(hash, reinterpret_cast<std::uintptr_t>(batch.page));

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/CountingAllocator.h"
 #include "engine/draw/AtlasPage.h"
 #include "engine/draw/Mesh.h"
 
@@ -14,7 +15,9 @@
 enum class Sampling : std::uint8_t { Exact, Filtered };
 
 /// A frame's triangles, in pixels, ready for the renderer: one list of vertices and one of indices for the
-/// frame, of which each batch draws a range.
+/// frame, of which each batch draws a range. A frame is drawn, from `clear` through its `add`s, and then
+/// finished, and read until the next `clear`; a call out of its turn stops the program, as it would lose or
+/// miss what is drawn. A new list holds a finished frame of nothing.
 class DrawList {
 public:
     struct Vertex {
@@ -51,36 +54,45 @@ public:
     /// What it keeps from frame to frame for its memory follows what the frames of this many clears use.
     static constexpr std::size_t kFramesRemembered = 300;
 
-    /// In the order in which they are drawn. Once the frame is finished, each draws at least a triangle.
-    std::span<const Batch> batches() const { return batches_; }
+    DrawList() = default;
+    /// Its batches' spans point into its own lists, and its lists count their room into it.
+    DrawList(const DrawList&) = delete;
+    DrawList& operator=(const DrawList&) = delete;
+
+    /// In the order in which they are drawn. Once the frame is finished, they are those that show, each with
+    /// its triangles; until then, all so far, with none.
+    std::span<const Batch> batches() const;
 
     /// Starts a frame for a window of that many pixels, with nothing of the frames before in it. Every
     /// `kFramesRemembered` frames, lets go of the room that the frames since did not need.
     void clear(Vec2 windowPixels);
-    /// Joins the earliest batch of its page that draws alike and that it can be drawn with: later batches
-    /// draw nothing where it lies. So pictures of one page that lie apart are drawn at once, whatever lies
-    /// between. Where none draws alike, a small area is filtered rather than take a draw call of its own.
-    /// `hides` are pixels that a blended mesh paints opaque; an unblended one hides all that it covers.
+    /// Of a frame being drawn. Joins the earliest batch of its page that draws alike and that it can be drawn
+    /// with: later batches draw nothing where it lies. So pictures of one page that lie apart are drawn at
+    /// once, whatever lies between. Where none draws alike, a small area is filtered rather than take a draw
+    /// call of its own. `hides` are pixels that a blended mesh paints opaque; an unblended one hides all that
+    /// it covers.
     void add(const Mesh& mesh, AtlasPage* page, bool blended, Sampling sampling,
              std::span<const Rect> hides = {});
     /// Ends the frame, after its last `add`: lays each batch's triangles out together, leaving out what later
     /// draws hide and cutting the hidden parts out of upright quads. A software rasteriser pays for every
     /// pixel that it paints, also for those that are painted over. A batch of which nothing shows is left
-    /// out. What follows reads the finished frame.
+    /// out. What follows reads the finished frame. Once finished, it stays so until the next `clear`.
     void finish();
 
-    /// Around every vertex. Empty when nothing is drawn.
+    /// Of the finished frame: around every vertex. Empty when nothing is drawn.
     Rect bounds() const;
     /// The largest of the areas that it paints opaque, on the rasteriser's blocks; empty where it paints
     /// none.
     Rect largestOpaque() const;
-    /// Moves all that is drawn by that many pixels.
+    /// Moves all that the finished frame draws by that many pixels.
     void move(Vec2 by);
-    /// Of everything that decides which pixels the list paints, and how: two lists with the same one paint
-    /// the same.
+    /// Of everything that decides which pixels the finished frame paints, and how: two lists with the same
+    /// one paint the same.
     std::uint64_t fingerprint() const;
     /// The bytes that it holds room for, drawn or kept.
-    std::size_t keptBytes() const;
+    std::size_t keptBytes() const { return room_.bytes; }
+    /// How many times it has taken room, from its start.
+    std::size_t allocations() const { return room_.allocations; }
 
 private:
     /// What the hiders drawn after a part do to it.
@@ -123,42 +135,62 @@ private:
     Batch& newBatch(AtlasPage* page, bool blended, Sampling sampling);
     /// Notes pixels that the latest part paints opaque.
     void hide(const Rect& drawn);
-    /// Decides each part's fate, and appends the covers of those that are cut to `covers`.
-    void coverParts(std::vector<Rect>& covers);
+    /// Decides each part's fate, and appends the covers of those that are cut to `covers_`.
+    void coverParts();
     /// Hides the part if they hide all of it. Where they hide some of a part of upright quads, appends
-    /// those that cut it to `covers`, largest first.
-    Fate coverPart(const Part& part, std::vector<Hider>::const_iterator later, std::vector<Rect>& covers);
-    /// Room for cutting a quad, taken once in a frame that cuts any.
+    /// those that cut it to `covers_`, largest first. The hiders that count are those from `firstLater` on.
+    Fate coverPart(const Part& part, std::size_t firstLater);
+    /// Room for cutting a quad, on the stack: what one cut makes fits in it.
     struct Pieces;
     /// Appends what shows of the batch's parts to the laid out triangles.
-    void layOut(std::size_t batch, std::span<const Rect> covers, Pieces& pieces);
+    void layOut(std::size_t batch, Pieces& pieces);
     /// Appends the pieces of the quad that the covers leave to be seen, to a batch laid out from
     /// `batchVertex`.
     void cutQuad(std::span<const Vertex> corners, std::span<const Rect> covers, std::size_t batchVertex,
                  Pieces& pieces);
     void appendQuad(const std::array<Vertex, 4>& corners, std::size_t batchVertex);
 
+    /// Stops the program, telling why, unless the call is made in its turn.
+    static void require(bool inTurn, const char* misuse);
+
     /// Calls `visit(vector, most)` for every vector that holds a frame's triangles or the work on them, with
     /// the most that it held at a frame's end since room was last let go of. Each is emptied at a frame's
-    /// start and only grows in a frame, so that a frame painted again fits the room that one held.
+    /// start and only grows in a frame, so that its size at the frame's end is the most that it held, and a
+    /// frame painted again fits the room that one held.
     template <class List, class Visit>
     static void forEachKept(List& list, Visit visit);
 
+    /// What all its lists hold; declared before them, which count into it.
+    AllocationCount room_;
+    template <class T>
+    using Kept = std::vector<T, CountingAllocator<T>>;
+    template <class T>
+    Kept<T> kept() {
+        return Kept<T>(CountingAllocator<T>(room_));
+    }
+
     /// The batches, their chains and parts while the frame is drawn, and the draws' triangles as added.
-    std::vector<Batch> batches_;
-    std::vector<Chain> chains_;
-    std::vector<Part> parts_;
-    std::vector<Hider> hiders_;
-    std::vector<Vertex> added_;
-    std::vector<int> addedIndices_;
+    Kept<Batch> batches_ = kept<Batch>();
+    Kept<Chain> chains_ = kept<Chain>();
+    Kept<Part> parts_ = kept<Part>();
+    Kept<Hider> hiders_ = kept<Hider>();
+    Kept<Vertex> added_ = kept<Vertex>();
+    Kept<int> addedIndices_ = kept<int>();
+    /// The work of finishing: the covers that cut parts, what the hiders from each on reach, and where each
+    /// batch that shows begins in the laid out lists.
+    Kept<Rect> covers_ = kept<Rect>();
+    Kept<Rect> reach_ = kept<Rect>();
+    Kept<std::array<std::size_t, 2>> starts_ = kept<std::array<std::size_t, 2>>();
     /// The finished frame's triangles, batch after batch.
-    std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
+    Kept<Vertex> vertices_ = kept<Vertex>();
+    Kept<int> indices_ = kept<int>();
     /// The most that each of those held at a frame's end, in the order in which `forEachKept` visits them.
-    std::array<std::size_t, 8> most_{};
+    std::array<std::size_t, 11> most_{};
     std::size_t framesSinceLettingGo_ = 0;
-    /// Laid out: `batches_` then holds only those that show, and no longer matches `chains_`.
-    bool finished_ = false;
+    /// Laid out: the first `shownBatches_` of `batches_` are then those that show, and the rest are left as
+    /// they were, so that `batches_` holds the most that it held.
+    bool finished_ = true;
+    std::size_t shownBatches_ = 0;
     Vec2 cellsPerPixel_;
     Rect window_;
 };

@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/draw/Painter.h"
+#include "engine/platform/KeepLoaded.h"
 
 namespace {
 
@@ -50,6 +51,12 @@ void keepFrameMemory() {
 #endif
 }
 
+/// The graphics driver that the first device loads stays loaded for the whole process.
+SDL_Renderer* openDriver(SDL_Window& window, Uint32 flags) {
+    const KeepLoaded theDriver;
+    return SDL_CreateRenderer(&window, -1, flags);
+}
+
 SDL_Renderer* createDevice(SDL_Window& window, bool onDisplay) {
     keepFrameMemory();
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
@@ -57,7 +64,7 @@ SDL_Renderer* createDevice(SDL_Window& window, bool onDisplay) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Everything is drawn back to front and nothing tests depth: a depth buffer would only be cleared.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_Renderer* device = SDL_CreateRenderer(&window, -1, onDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* device = openDriver(window, onDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!device) throw std::runtime_error(std::string("The window cannot be drawn on: ") + SDL_GetError());
 
     SDL_RendererInfo info{};

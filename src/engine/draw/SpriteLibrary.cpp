@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/base/Letters.h"
-#include "engine/draw/SpriteSource.h"
 
 namespace fs = std::filesystem;
 
@@ -12,13 +11,6 @@ namespace {
 /// A name can come from outside, as a rival's country does.
 bool staysInsideFolder(std::string_view name) {
     return !name.starts_with('/') && name.find("..") == name.npos && name.find('\0') == name.npos;
-}
-
-const SpriteSource* lastingSource(std::string_view name, const fs::path& file) {
-    static std::map<fs::path, std::optional<SpriteSource>> sources;
-    auto& source = sources[file];
-    if (!source) source = SpriteSource::read(std::string(name), file);
-    return source ? &*source : nullptr;
 }
 
 }  // namespace
@@ -35,7 +27,14 @@ SpriteLibrary::SpriteLibrary(fs::path assetFolder) : assetFolder_(std::move(asse
 const SpriteSource* SpriteLibrary::find(std::string_view name) {
     if (const auto known = found_.find(name); known != found_.end()) return known->second;
     const fs::path file = fileOf(name);
-    return file.empty() ? nullptr : found_.emplace(name, lastingSource(name, file)).first->second;
+    return file.empty() ? nullptr : found_.emplace(name, sourceOf(name, file)).first->second;
+}
+
+const SpriteSource* SpriteLibrary::sourceOf(std::string_view name, const fs::path& file) {
+    const auto [entry, isNew] = sources_.try_emplace(file);
+    std::optional<SpriteSource>& source = entry->second;
+    if (isNew && (source = SpriteSource::read(std::string(name), file))) source->serial = ++sourcesRead_;
+    return source ? &*source : nullptr;
 }
 
 fs::path SpriteLibrary::fileOf(std::string_view name) const {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstddef>
 #include <fstream>
 #include <memory>
@@ -131,9 +130,7 @@ int wholePixels(float pixels) {
 
 std::optional<SpriteSource> SpriteSource::read(std::string name, const std::filesystem::path& file) {
     holdBitmapFormat();
-    static std::atomic<std::uint64_t> readSoFar;
     SpriteSource source{std::move(name), file};
-    source.serial = ++readSoFar;
     isSvg(file) ? readSvgHead(source) : readPngHead(source);
     if (!source.bounds.isEmpty()) return source;
     reportFault("Unreadable sprite file {}: it gives no size", file.string());

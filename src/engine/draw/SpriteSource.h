@@ -28,8 +28,8 @@ struct SpriteSource {
     std::optional<Slice> slice;
     /// The share of the screen's density that is enough for it.
     float density = 1;
-    /// Counts the sources read so far, this one included: what is ordered by it comes in the same order in
-    /// every run that reads the same sprites, as their addresses need not.
+    /// Counts the sources that its library has read, this one included: what is ordered by it comes in the
+    /// same order in every run that reads the same sprites, as their addresses need not.
     std::uint64_t serial = 0;
 
     /// None for a file that is not a picture. That, and an SVG that was cut off, is a fault that names the

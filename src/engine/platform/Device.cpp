@@ -52,8 +52,10 @@ private:
     SDL_Haptic* haptic_ = nullptr;
 };
 
-Device::Device(bool interactive)
-    : interactive_(interactive), vibrator_(interactive ? std::make_unique<Vibrator>() : nullptr) {}
+Device::Device(bool interactive, std::optional<SystemLanguage> language)
+    : interactive_(interactive),
+      language_(language),
+      vibrator_(interactive ? std::make_unique<Vibrator>() : nullptr) {}
 
 Device::~Device() = default;
 
@@ -67,6 +69,7 @@ const std::string& Device::uniqueId() {
 }
 
 SystemLanguage Device::systemLanguage() const {
+    if (language_) return *language_;
     const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
     if (!locales || !locales->language) return kUnknownLanguage;
     return SystemLanguage::ofLocale(locales->language, locales->country ? locales->country : "");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,9 @@
 /// The machine that the game runs on.
 class Device : public Service<Device> {
 public:
-    /// Not `interactive`, vibrations and links are only noted.
-    explicit Device(bool interactive);
+    /// Not `interactive`, vibrations and links are only noted. Without a `language`, it speaks the one that
+    /// the machine is set to.
+    Device(bool interactive, std::optional<SystemLanguage> language);
     ~Device();
 
     /// 32 random hexadecimal digits, made once per profile. The game server knows the player by it and by
@@ -31,6 +33,7 @@ private:
     class Vibrator;
 
     bool interactive_;
+    std::optional<SystemLanguage> language_;
     std::unique_ptr<Vibrator> vibrator_;
     std::string uniqueId_;
     int vibrationCount_ = 0;

@@ -19,6 +19,7 @@ struct CountryList {
         Sprite getFlag() const;
     };
 
+    /// Made of the code's own table, and kept for the whole process.
     static const std::vector<CountryInfo>& countries();
     /// Whatever the case of the code. Null when no country has it.
     static const CountryInfo* getCountryByCode(std::string_view countryCode);

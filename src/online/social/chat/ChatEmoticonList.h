@@ -13,6 +13,7 @@ struct ChatEmoticonList {
         Sprite getImage() const { return resource; }
     };
 
+    /// Made of the code's own names, and kept for the whole process.
     static const std::vector<Emo>& emos();
     /// Null unless the key is exact.
     static const Emo* getEmoticon(std::string_view key);
