@@ -15,6 +15,15 @@ function(add_layer name)
     target_link_libraries(${name} ${ARGN})
 endfunction()
 
+# A sanitizer's report, from the test or from a program that it started, fails the test even where the process
+# then ends well: a race in a child that is killed, or a report in one that leaves by _exit, changes no status.
+# The words are those that every report of the address, leak, thread and undefined-behaviour sanitizers holds,
+# as tests/support/Process.h reads them in what a program prints.
+set(QUIVERLING_TEST_PROPERTIES TIMEOUT 600)
+if(QUIVERLING_SANITIZE)
+    list(APPEND QUIVERLING_TEST_PROPERTIES FAIL_REGULAR_EXPRESSION "Sanitizer: |: runtime error: ")
+endif()
+
 # add_test_suite(name libraries...): the program <name>-tests built from tests/<name>.
 # CTest runs each test in a process of its own, so statics always start fresh.
 function(add_test_suite name)
@@ -27,5 +36,5 @@ function(add_test_suite name)
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS ${name} TIMEOUT 600)
+        PROPERTIES LABELS ${name} ${QUIVERLING_TEST_PROPERTIES})
 endfunction()

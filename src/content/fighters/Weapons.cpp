@@ -96,12 +96,11 @@ using Listing = WeaponPref::Listing;
 
 /// What keeps the rows and the catalogue from going one to one, as "; " and a fault for each, or nothing.
 std::string mismatches(const std::vector<Weapon>& rows) {
-    const auto& catalogue = WeaponPref::kListings;
-    const auto listings = [&catalogue](const std::string& name) {
-        return std::ranges::count(catalogue, name, &Listing::resourceName);
+    const auto listings = [](const std::string& name) {
+        return std::ranges::count(WeaponPref::kListings, name, &Listing::resourceName);
     };
     std::string faults;
-    for (const Listing& listed : catalogue) {
+    for (const Listing& listed : WeaponPref::kListings) {
         const std::string name(listed.resourceName);
         if (listings(name) > 1) faults += fmt::format("; the catalogue lists {} more than once", name);
         const auto rowsOfIt = std::ranges::count(rows, name, &Weapon::templateName);
