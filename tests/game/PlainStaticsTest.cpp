@@ -49,14 +49,18 @@ constexpr std::array kProcessWide{
     ProcessWide{"(anonymous namespace)::threadsRefused", "a test's switch that no thread may be started"},
     ProcessWide{"(anonymous namespace)::holdBitmapFormat()::held",
                 "keeps the graphics library's pixel formats made for as long as the process reads pictures"},
-    ProcessWide{"(anonymous namespace)::escapers", "the detectors that are enabled, each taken out as it is disabled"},
+    ProcessWide{"(anonymous namespace)::escapers",
+                "the detectors that are enabled, each taken out as it is disabled"},
     ProcessWide{"ClipPlayer::pose(Node&)::playing", "room for a pose's work, emptied at each pose"},
     ProcessWide{"ClipFile::find(*::found", "a cache of the sound files, which never change"},
-    ProcessWide{"ArchievementList::instance()::list", "the achievements' table, read from files that never change"},
-    ProcessWide{"socketplugin::(anonymous namespace)::shared()::state",
-                "the network's client, which each game sets afresh as it starts (the network layer sees no engine)"},
-    ProcessWide{"GlobalFunction::ExecuteOnMainThread",
-                "filled from other threads, which a PerRun may not be; drained on the engine's thread each frame"},
+    ProcessWide{"ArchievementList::instance()::list",
+                "the achievements' table, read from files that never change"},
+    ProcessWide{
+        "socketplugin::(anonymous namespace)::shared()::state",
+        "the network's client, which each game sets afresh as it starts (the network layer sees no engine)"},
+    ProcessWide{
+        "GlobalFunction::ExecuteOnMainThread",
+        "filled from other threads, which a PerRun may not be; drained on the engine's thread each frame"},
     ProcessWide{"(anonymous namespace)::StartScreenNotificationKey", kConstant},
     ProcessWide{"ShopArmorList::TwoPlayerArmorLeft", kConstant},
     ProcessWide{"ShopArmorList::TwoPlayerArmorRight", kConstant},
@@ -89,7 +93,8 @@ constexpr std::array kProcessWide{
 /// Prefixes of what is not ours although our libraries define it: the packaged libraries' templates and
 /// the compiler's own.
 constexpr std::array<std::string_view, 10> kTheirs{
-    "std::", "__gnu_cxx::", "CLI::", "asio::", "fmt::", "nlohmann::", "testing::", "httplib::", "utf8::", "re2::"};
+    "std::",      "__gnu_cxx::", "CLI::",     "asio::", "fmt::",
+    "nlohmann::", "testing::",   "httplib::", "utf8::", "re2::"};
 
 /// Prefixes of the symbols that the compiler makes for its own ends: guard variables, tables of virtual
 /// functions and of types, and references to those for unwinding.
@@ -109,7 +114,8 @@ std::string output(const std::string& command) {
     if (!pipe) throw std::runtime_error("Cannot run " + command);
     std::string text;
     std::array<char, 1 << 16> buffer;
-    while (const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) text.append(buffer.data(), read);
+    while (const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe.get()))
+        text.append(buffer.data(), read);
     return text;
 }
 
@@ -163,7 +169,8 @@ bool startsWithAny(std::string_view text, std::span<const std::string_view> pref
 
 /// A constant by this project's rule: named kUpperCamel.
 bool isConstant(std::string_view name) {
-    const std::string_view last = name.substr(name.rfind("::") == std::string_view::npos ? 0 : name.rfind("::") + 2);
+    const std::string_view last =
+        name.substr(name.rfind("::") == std::string_view::npos ? 0 : name.rfind("::") + 2);
     return last.size() > 1 && last[0] == 'k' && std::isupper(static_cast<unsigned char>(last[1]));
 }
 
@@ -175,7 +182,8 @@ bool matches(std::string_view name, std::string_view pattern) {
 }
 
 bool lastsTheProcess(std::string_view name) {
-    return std::ranges::any_of(kProcessWide, [&](const ProcessWide& kept) { return matches(name, kept.name); });
+    return std::ranges::any_of(kProcessWide,
+                               [&](const ProcessWide& kept) { return matches(name, kept.name); });
 }
 
 /// Our libraries, as nm's arguments: the build names them with a colon between each two.
@@ -194,10 +202,12 @@ std::vector<std::string> plainStatics() {
     });
     const Image image = ownImage();
     std::multimap<std::string, Symbol> placed;
-    eachWritableObject("'" + std::filesystem::canonical("/proc/self/exe").string() + "'", [&](const std::string& name, std::uintptr_t value, std::size_t size) {
-        const std::uintptr_t address = image.bias + value;
-        if (address < image.readOnlyBegin || address >= image.readOnlyEnd) placed.emplace(name, Symbol{address, size});
-    });
+    eachWritableObject("'" + std::filesystem::canonical("/proc/self/exe").string() + "'",
+                       [&](const std::string& name, std::uintptr_t value, std::size_t size) {
+                           const std::uintptr_t address = image.bias + value;
+                           if (address < image.readOnlyBegin || address >= image.readOnlyEnd)
+                               placed.emplace(name, Symbol{address, size});
+                       });
 
     std::vector<std::string> found;
     for (const auto& [name, symbol] : placed) {
@@ -208,8 +218,9 @@ std::vector<std::string> plainStatics() {
         if (guard != placed.end() && *reinterpret_cast<const char*>(guard->second.address) == 0)
             found.push_back(readable + ": made when first used, and not made yet");
         else if (!RunState::liesWithin(reinterpret_cast<const void*>(symbol.address), symbol.size))
-            found.push_back(readable + ": a plain static, which a game started after another would find as "
-                                       "the other left it");
+            found.push_back(readable +
+                            ": a plain static, which a game started after another would find as "
+                            "the other left it");
     }
     return found;
 }
@@ -231,8 +242,10 @@ protected:
 TEST_F(PlainStaticsTest, EveryStaticOfOurLibrariesIsRunStateOrLastsTheProcessForAReason) {
     std::string named;
     for (const std::string& found : plainStatics()) named += "\n  " + found;
-    EXPECT_TRUE(named.empty()) << "Statics of our libraries that are neither run state nor named:" << named
-                               << "\nMake each a PerRun (engine/base/PerRun.h), so that every engine starts it afresh; make one that "
+    EXPECT_TRUE(named.empty())
+        << "Statics of our libraries that are neither run state nor named:" << named
+        << "\nMake each a PerRun (engine/base/PerRun.h), so that every engine starts it afresh; make one "
+           "that "
            "is made when first used in this test's fixture; or, if it rightly lasts the whole process, name "
            "it in kProcessWide above with its reason.";
 }
