@@ -123,7 +123,8 @@ std::string output(const std::string& command) {
 template <class Each>
 void eachWritableObject(const std::string& files, Each each) {
     std::istringstream lines(output("nm -P -S --defined-only " + files + " 2>/dev/null"));
-    for (std::string line; std::getline(lines, line);) {
+    int listed = 0;
+    for (std::string line; std::getline(lines, line); ++listed) {
         std::istringstream words(line);
         std::string name, letter, value, size;
         if (!(words >> name >> letter >> value) || letter.size() != 1) continue;
@@ -131,6 +132,8 @@ void eachWritableObject(const std::string& files, Each each) {
         words >> size;
         each(name, std::stoull(value, nullptr, 16), size.empty() ? 1 : std::stoull(size, nullptr, 16));
     }
+    // Else the check would pass on finding nothing.
+    if (listed == 0) throw std::runtime_error("nm listed no symbols of" + files);
 }
 
 /// Where the test program is loaded, and the part that is made read-only once it is relocated.
@@ -154,6 +157,11 @@ Image ownImage() {
         },
         &image);
     return image;
+}
+
+/// The symbol table gives places as numbers.
+const void* at(std::uintptr_t address) {
+    return reinterpret_cast<const void*>(address);  // NOLINT(performance-no-int-to-ptr)
 }
 
 std::string demangled(const std::string& name) {
@@ -215,9 +223,9 @@ std::vector<std::string> plainStatics() {
         const std::string readable = demangled(name);
         if (startsWithAny(readable, kTheirs) || isConstant(readable) || lastsTheProcess(readable)) continue;
         const auto guard = placed.find("_ZGV" + name.substr(2));
-        if (guard != placed.end() && *reinterpret_cast<const char*>(guard->second.address) == 0)
+        if (guard != placed.end() && *static_cast<const char*>(at(guard->second.address)) == 0)
             found.push_back(readable + ": made when first used, and not made yet");
-        else if (!RunState::liesWithin(reinterpret_cast<const void*>(symbol.address), symbol.size))
+        else if (!RunState::liesWithin(at(symbol.address), symbol.size))
             found.push_back(readable +
                             ": a plain static, which a game started after another would find as "
                             "the other left it");
