@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <cxxabi.h>
 #include <link.h>
@@ -51,6 +53,8 @@ constexpr std::array kProcessWide{
                 "keeps the graphics library's pixel formats made for as long as the process reads pictures"},
     ProcessWide{"(anonymous namespace)::escapers",
                 "the detectors that are enabled, each taken out as it is disabled"},
+    ProcessWide{"(anonymous namespace)::initialiseCurlOnce()::result",
+                "the web library is set up once a process"},
     ProcessWide{"ClipPlayer::pose(Node&)::playing", "room for a pose's work, emptied at each pose"},
     ProcessWide{"ClipFile::find(*::found", "a cache of the sound files, which never change"},
     ProcessWide{"ArchievementList::instance()::list",
@@ -97,8 +101,9 @@ constexpr std::array<std::string_view, 10> kTheirs{
     "nlohmann::", "testing::",   "httplib::", "utf8::", "re2::"};
 
 /// Prefixes of the symbols that the compiler makes for its own ends: guard variables, tables of virtual
-/// functions and of types, and references to those for unwinding.
-constexpr std::array<std::string_view, 6> kMachinery{"_ZGV", "_ZTV", "_ZTI", "_ZTS", "_ZTT", "DW.ref."};
+/// functions and of types, references to those for unwinding, and the address sanitizer's marks.
+constexpr std::array<std::string_view, 7> kMachinery{"_ZGV", "_ZTV",    "_ZTI",      "_ZTS",
+                                                     "_ZTT", "DW.ref.", "__odr_asan"};
 
 /// nm's letters for objects in data that is written: initialised, zeroed, unique and weak.
 constexpr std::string_view kWritable = "bBdDuV";
@@ -136,10 +141,19 @@ void eachWritableObject(const std::string& files, Each each) {
     if (listed == 0) throw std::runtime_error("nm listed no symbols of" + files);
 }
 
-/// Where the test program is loaded, and the part that is made read-only once it is relocated.
+/// Where the test program is loaded, and the parts of it that are written once it runs: its writable
+/// segments, less what is made read-only once the program is relocated. What a build keeps elsewhere, a
+/// constant among them, is no run state whatever nm calls it.
 struct Image {
     std::uintptr_t bias = 0;
-    std::uintptr_t readOnlyBegin = 0, readOnlyEnd = 0;
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> written;
+    std::pair<std::uintptr_t, std::uintptr_t> relocatedOnly;
+
+    bool isWritten(std::uintptr_t address) const {
+        if (address >= relocatedOnly.first && address < relocatedOnly.second) return false;
+        return std::ranges::any_of(
+            written, [&](auto range) { return address >= range.first && address < range.second; });
+    }
 };
 
 Image ownImage() {
@@ -148,10 +162,11 @@ Image ownImage() {
         [](dl_phdr_info* info, std::size_t, void* found) {
             auto& image = *static_cast<Image*>(found);
             image.bias = info->dlpi_addr;
-            for (int i = 0; i < info->dlpi_phnum; ++i) {
-                if (info->dlpi_phdr[i].p_type != PT_GNU_RELRO) continue;
-                image.readOnlyBegin = info->dlpi_addr + info->dlpi_phdr[i].p_vaddr;
-                image.readOnlyEnd = image.readOnlyBegin + info->dlpi_phdr[i].p_memsz;
+            for (const ElfW(Phdr) & header : std::span(info->dlpi_phdr, info->dlpi_phnum)) {
+                const std::pair range{info->dlpi_addr + header.p_vaddr,
+                                      info->dlpi_addr + header.p_vaddr + header.p_memsz};
+                if (header.p_type == PT_LOAD && (header.p_flags & PF_W) != 0) image.written.push_back(range);
+                if (header.p_type == PT_GNU_RELRO) image.relocatedOnly = range;
             }
             return 1;  // The first is the program itself.
         },
@@ -213,8 +228,7 @@ std::vector<std::string> plainStatics() {
     eachWritableObject("'" + std::filesystem::canonical("/proc/self/exe").string() + "'",
                        [&](const std::string& name, std::uintptr_t value, std::size_t size) {
                            const std::uintptr_t address = image.bias + value;
-                           if (address < image.readOnlyBegin || address >= image.readOnlyEnd)
-                               placed.emplace(name, Symbol{address, size});
+                           if (image.isWritten(address)) placed.emplace(name, Symbol{address, size});
                        });
 
     std::vector<std::string> found;
