@@ -8,7 +8,7 @@ class BannerAdsVisibility {
 public:
     static inline PerRun<bool> AdsVisible = false;
     /// Raised with the new `AdsVisible`.
-    static inline Event<bool> OnBannerAdsVisibilityChange;
+    static inline PerRun<Event<bool>> OnBannerAdsVisibilityChange;
 
     /// Asks, once per run, to be told about banners.
     static void Init();

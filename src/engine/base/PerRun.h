@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
@@ -13,6 +14,10 @@ public:
 
     /// Puts every `PerRun` back to its first value. The engine calls it as it starts, before any thread.
     static void startAfresh();
+
+    /// Whether a `PerRun` that is made and not yet gone lies in the `size` bytes from `begin`: asked of each
+    /// static that the build defines, to find run state that a plain static would keep from run to run.
+    static bool liesWithin(const void* begin, std::size_t size);
 
 protected:
     RunState();

@@ -1,9 +1,11 @@
 #include "engine/draw/SpringsIn.h"
 
+#include "engine/base/PerRun.h"
+
 namespace {
 
 std::vector<Ref<Node>>& arrivals() {
-    static std::vector<Ref<Node>> arrived;
+    static PerRun<std::vector<Ref<Node>>> arrived;
     return arrived;
 }
 
