@@ -36,8 +36,7 @@ void busiestBattleFrame(benchmark::State& state) {
     state.counters["p99ms"] = percentile(frames.milliseconds, 0.99);
     state.counters["maxms"] = percentile(frames.milliseconds, 1);
     // The first frame makes every picture of the scene, as any scene's first frame does.
-    state.counters["maxAfterFirstms"] =
-        *std::max_element(frames.milliseconds.begin() + 1, frames.milliseconds.end());
+    reportAfterFirst(state, frames);
     state.counters["drawCalls"] = frames.mostDrawCalls;
 }
 BENCHMARK(busiestBattleFrame)->Iterations(20)->Unit(benchmark::kMillisecond);

@@ -62,7 +62,7 @@ void fighterFrames(benchmark::State& state, Loadout loadout) {
                 taken += airdrop->isTaken();
             }
         }
-        reportAfterFirst(state, frames.milliseconds);
+        reportAfterFirst(state, frames);
         state.counters["frames"] = static_cast<double>(frames.milliseconds.size());
         state.counters["kills"] = kills;
         state.counters["airdropsTaken"] = taken;

@@ -27,7 +27,7 @@ void sceneFrames(benchmark::State& state, const std::string& scene) {
         OnlineLoadingCommunicate::pairedInformation.emplace();
         frames.load(scene);
         frames.wait(kSceneSeconds);
-        reportAfterFirst(state, frames.milliseconds);
+        reportAfterFirst(state, frames);
         if (world().sceneName() != scene) state.SetLabel("went on to " + world().sceneName());
     }
 }
@@ -49,7 +49,7 @@ void popupFrames(benchmark::State& state, const PopupWay& way) {
             frames.release(seen->touchPoint, 0);
         }
         frames.wait(kPopupSeconds);
-        reportAfterFirst(state, std::span(frames.milliseconds).subspan(opening));
+        reportAfterFirst(state, frames, opening);
     }
 }
 
@@ -68,7 +68,7 @@ void wheelFrames(benchmark::State& state) {
         const std::size_t tap = frames.milliseconds.size();
         frames.tap(spin->touchPoint);
         frames.wait(kSpinAndPayoutSeconds);
-        reportAfterFirst(state, std::span(frames.milliseconds).subspan(tap));
+        reportAfterFirst(state, frames, tap);
     }
 }
 BENCHMARK(wheelFrames)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "CoreWait.h"
 #include "engine/base/GameTime.h"
 #include "engine/draw/Atlas.h"
 #include "engine/draw/DrawList.h"
@@ -44,17 +45,21 @@ public:
         release(at, 0);
     }
 
+    /// Of each frame: how long it took, and how long of that its thread waited for a core.
     std::vector<double> milliseconds;
+    std::vector<double> queuedMilliseconds;
     int mostDrawCalls = 0;
 
 private:
     template <class Frame>
     void time(Frame frame) {
+        const double queuedBefore = coreWaitMilliseconds();
         const auto start = std::chrono::steady_clock::now();
         frame();
         if (paint_) Painter(atlas_, list_).scene();
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        queuedMilliseconds.push_back(coreWaitMilliseconds() - queuedBefore);
         mostDrawCalls = std::max(mostDrawCalls, static_cast<int>(list_.batches().size()));
     }
 
@@ -71,13 +76,22 @@ inline double percentile(std::vector<double> values, double fraction) {
     return *at;
 }
 
-/// Reports a run of frames of which the first makes what the rest show, as the first of a scene or the
-/// opening of a popup does: that first one, the worst after it and the 99th percentile after it. The aim is 4
-/// ms for every one after the first.
-inline void reportAfterFirst(benchmark::State& state, std::span<const double> frames) {
-    if (frames.size() < 2) return state.SkipWithError("Too few frames");
-    const std::vector<double> after(frames.begin() + 1, frames.end());
-    state.counters["firstMs"] = frames.front();
-    state.counters["maxAfterFirstMs"] = percentile(after, 1);
+/// Reports the frames from `first` on, of which the first makes what the rest show, as the first of a scene
+/// or the opening of a popup does: that first one, the worst after it and the 99th percentile after it. The
+/// aim is 4 ms for every one after the first. On a busy machine a frame also waits for a core now and then,
+/// for as long as the kernel gives another task: the worst frame comes with how long it waited, and the worst
+/// with that taken out.
+inline void reportAfterFirst(benchmark::State& state, const TimedFrames& frames, std::size_t first = 0) {
+    const std::span<const double> all = frames.milliseconds, queued = frames.queuedMilliseconds;
+    if (all.size() < first + 2) return state.SkipWithError("Too few frames");
+    const std::vector<double> after(all.begin() + first + 1, all.end());
+    const auto worst = first + 1 + static_cast<std::size_t>(std::ranges::max_element(after) - after.begin());
+    double worstUnqueued = 0;
+    for (std::size_t frame = first + 1; frame < all.size(); ++frame)
+        worstUnqueued = std::max(worstUnqueued, all[frame] - queued[frame]);
+    state.counters["firstMs"] = all[first];
+    state.counters["maxAfterFirstMs"] = all[worst];
     state.counters["p99AfterFirstMs"] = percentile(after, 0.99);
+    state.counters["queuedInWorstMs"] = queued[worst];
+    state.counters["maxUnqueuedAfterFirstMs"] = worstUnqueued;
 }
