@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipFile.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;
@@ -54,6 +55,22 @@ TEST_F(AudioTest, AMissingClipIsAFaultAndPlaysNothing) {
     addSource({}, false).playOneShot("no such sound");
     EXPECT_THAT(takeFaults(), ElementsAre(testing::HasSubstr("no such sound")));
     EXPECT_THAT(audio().played(), testing::IsEmpty());
+}
+
+TEST_F(AudioTest, EverySoundLastsAsLongAsItsDecodedSamples) {
+    int sounds = 0;
+    for (const auto& file : std::filesystem::directory_iterator(Engine::installedAssetFolder() / "audio")) {
+        if (file.path().extension() != ".ogg") continue;
+        const std::string name = file.path().stem();
+        const ClipFile* clip = ClipFile::find(name);
+        ASSERT_NE(clip, nullptr) << name;
+        const ClipFile::Samples samples = clip->decode();
+        ASSERT_GT(samples.rate, 0) << name;
+        const double decoded = static_cast<double>(samples.values.size()) / samples.channels / samples.rate;
+        EXPECT_NEAR(clip->length, decoded, 1.0 / samples.rate) << name;
+        ++sounds;
+    }
+    EXPECT_GT(sounds, 0);
 }
 
 TEST_F(AudioTest, AClipLastsItsLengthInRealTimeAndHoldsWhileMinimised) {
