@@ -79,6 +79,7 @@ Engine::~Engine() {
 
 void Engine::runFrame(float realSeconds, const std::function<void()>& draw) {
     auto& world = services_->world;
+    budgetClock().beginFrame();
     gameTime().beginFrame(realSeconds);
     audio().advance(realSeconds);
     world.root().setSize(screen().view().size());

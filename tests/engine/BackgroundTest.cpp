@@ -27,13 +27,18 @@ public:
 
 class BackgroundTest : public EngineTest {
 protected:
-    void paint() { Painter(atlas, list).scene(); }
+    /// A frame that has taken `logic` by the time that it is painted.
+    void paint(BudgetClock::Duration logic = {}) {
+        budgetClock().beginFrame();
+        budgetClock().advance(logic);
+        Painter(atlas, list).scene();
+    }
 
     Atlas atlas{4};
     DrawList list;
 };
 
-TEST_F(BackgroundTest, AGlyphThatWaitsIsMadeOnlyInTheTimeThatTheFramesPaintingLeaves) {
+TEST_F(BackgroundTest, AGlyphThatWaitsIsMadeOnlyInTheTimeThatTheFrameLeaves) {
     Node& label = world().addNode("Label");
     label.add<Text>("Headshot");
     SlowGraphic& slow = world().addNode("Slow").add<SlowGraphic>();
@@ -43,11 +48,18 @@ TEST_F(BackgroundTest, AGlyphThatWaitsIsMadeOnlyInTheTimeThatTheFramesPaintingLe
     paint();  // Drawn from the size made, while its own waits for a frame that it stays in.
     const int made = atlas.rasterisedCount();
 
-    slow.takes = 2100us;
-    for (int frame = 0; frame < 3; ++frame) paint();
-    EXPECT_EQ(atlas.rasterisedCount(), made) << "no time to spare";
-    slow.takes = 1900us;
-    paint();
+    const struct {
+        BudgetClock::Duration logic, painting;
+    } busy[] = {{0us, 2600us}, {2600us, 0us}, {1300us, 1300us}};
+    for (const auto& [logic, painting] : busy) {
+        slow.takes = painting;
+        paint(logic);
+        EXPECT_EQ(atlas.rasterisedCount(), made)
+            << "no time to spare after "
+            << std::chrono::duration<double, std::micro>(logic + painting).count() << " us";
+    }
+    slow.takes = 1200us;
+    paint(1200us);
     EXPECT_GT(atlas.rasterisedCount(), made) << "made in what was left";
 }
 

@@ -23,9 +23,14 @@ public:
     void set(TimePoint to) { drivenNow_ = to; }
     void advance(Duration by) { drivenNow_ += by; }
 
+    /// Notes that a frame begins now: what it may spend is counted from here.
+    void beginFrame() { frameBegun_ = now(); }
+    TimePoint frameBegun() const { return frameBegun_; }
+
 private:
     bool driven_;
     TimePoint drivenNow_{};
+    TimePoint frameBegun_{};
 };
 
 inline BudgetClock& budgetClock() {

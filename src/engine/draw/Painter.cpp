@@ -22,8 +22,9 @@ constexpr float kFaintest = 0.5f / 255;
 /// How long a frame after a scene's first may spend making glyphs that others stood in for, and warming up
 /// what the scene may show soon.
 constexpr auto kWarmUpPerFrame = std::chrono::microseconds(700);
-/// Nor does the warm-up take a frame's painting past this: one that made much on the spot has less to spare.
-constexpr auto kMostPaintingWithWarmUp = std::chrono::microseconds(2000);
+/// Nor does the warm-up take a frame past this, from its start: one whose logic and painting took long, or
+/// that made much on the spot, has less to spare.
+constexpr auto kMostFrameWithWarmUp = std::chrono::microseconds(2500);
 /// In pixels.
 constexpr float kLargestEm = 400;
 /// Rounder boxes are drawn as triangles, rather than keep large masks.
@@ -98,8 +99,7 @@ void cutToSweep(Mesh& mesh, const Sweep& sweep, float feather) {
 }  // namespace
 
 Painter::Painter(Atlas& atlas, DrawList& list, KeptPictures* kept)
-    : begun_(budgetClock().now()),
-      atlas_(atlas),
+    : atlas_(atlas),
       list_(&list),
       kept_(kept),
       pixelsPerUnit_(screen().pixelsPerUnit()),
@@ -137,7 +137,7 @@ void Painter::scene() {
     if (kept_) kept_->endFrame();
     if (waited) return;  // A frame that had to wait for pictures has no time to spare.
     const auto spareTimeEnds =
-        std::min(budgetClock().now() + kWarmUpPerFrame, begun_ + kMostPaintingWithWarmUp);
+        std::min(budgetClock().now() + kWarmUpPerFrame, budgetClock().frameBegun() + kMostFrameWithWarmUp);
     atlas_.makeWaitingGlyphs(spareTimeEnds);
     if (warmUp && (!atlas_.hasRoomToWarm() || warmUp->advance(*this, spareTimeEnds)) && !atlas_.isWarming())
         atlas_.markSceneWarm();

@@ -147,7 +147,6 @@ private:
     /// `opaque` where it is drawn needs no blending, whatever the page; what it `hides` it paints opaque.
     void submit(AtlasPage* page, Sampling sampling, bool opaque = false, std::optional<Rect> hides = {});
 
-    Deadline begun_;
     Atlas& atlas_;
     /// The frame's, or a kept widget's while it is painted.
     DrawList* list_;
