@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/DrawingTag.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
@@ -15,4 +16,12 @@ public:
     bool takesTouches = false;
 
     virtual void draw(Painter& painter) const = 0;
+
+protected:
+    Graphic() : Component(componentTag(DrawingTag::Graphic)) {}
 };
+
+/// The component as a graphic, or null if it is none.
+inline Graphic* asGraphic(Component& component) {
+    return drawingTagOf(component) == DrawingTag::Graphic ? static_cast<Graphic*>(&component) : nullptr;
+}

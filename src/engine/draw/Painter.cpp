@@ -164,7 +164,7 @@ bool Painter::rehearse(const Node& node, const Affine& moved, std::optional<Dead
     DrawList* const seen = std::exchange(list_, &unseen);
     rehearsal_ = Rehearsal{.ends = until};
     for (const auto& component : node.ownedComponents()) {
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        const Graphic* graphic = asGraphic(*component);
         if (!graphic) continue;
         transform = moved * node.worldTransform();
         view = {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/math/Vec2.h"
@@ -53,9 +54,15 @@ public:
     static void stopTask(TaskId task);
     static bool isTaskRunning(TaskId task);
 
+    /// What kind of component it is to a loop that meets every component in every frame, and tells the kinds
+    /// that it looks for apart by this rather than by asking for their types. Zero unless a kind gives one.
+    std::uint8_t tag() const { return tag_; }
+
 protected:
     Component() = default;
-    Component(const Component& original) : Object(original), enabled_(original.enabled_) {}
+    explicit Component(std::uint8_t tag) : tag_(tag) {}
+    Component(const Component& original)
+        : Object(original), enabled_(original.enabled_), tag_(original.tag_) {}
 
     /// Once, when the node is first active in the tree, even while the component is not enabled.
     virtual void whenCreated() {}
@@ -103,4 +110,5 @@ private:
     bool removed_ = false;
     bool finished_ = false;
     bool hasRoutines_ = false;
+    std::uint8_t tag_ = 0;
 };

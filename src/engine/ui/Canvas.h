@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/base/Transient.h"
+#include "engine/draw/DrawingTag.h"
 #include "engine/math/Affine.h"
 #include "engine/scene/Component.h"
 
@@ -21,7 +22,13 @@ public:
 
 /// Sorts everything below it by `Node::drawOrder` and is then drawn as one piece, so that the limbs of a
 /// fighter never mingle with what is around it.
-class DrawGroup : public Component {};
+class DrawGroup : public Component {
+public:
+    DrawGroup() : Component(componentTag(DrawingTag::DrawGroup)) {}
+
+protected:
+    explicit DrawGroup(DrawingTag tag) : Component(componentTag(tag)) {}
+};
 
 /// Kept as a picture while it stays the same: a widget at rest costs one quad a frame rather than all of its
 /// layers, its text and its icons. One that changes frame after frame, as while it is pressed or fades, is
@@ -29,6 +36,8 @@ class DrawGroup : public Component {};
 /// something else.
 class Kept : public Component {
 public:
+    Kept() : Component(componentTag(DrawingTag::Kept)) {}
+
     /// What the painter knows of its picture.
     struct Picture {
         /// Of what was painted in the last frame.
@@ -53,13 +62,16 @@ public:
 
 /// Drawn anew in every frame within a kept widget, for what moves all the time. It must come after the rest
 /// of the widget, or that is painted as it is too.
-class Live : public Component {};
+class Live : public Component {
+public:
+    Live() : Component(componentTag(DrawingTag::Live)) {}
+};
 
 /// A sheet of the scene. Higher sorting orders are drawn later and touched first; a node outside any canvas
 /// is drawn as if on one of order 0.
 class Canvas : public DrawGroup {
 public:
-    explicit Canvas(int sortingOrder = 0) : sortingOrder(sortingOrder) {}
+    explicit Canvas(int sortingOrder = 0) : DrawGroup(DrawingTag::Canvas), sortingOrder(sortingOrder) {}
 
     int sortingOrder;
     /// Without one the canvas is seen as the world is. With one that is switched off it is not seen.
@@ -71,9 +83,14 @@ public:
 /// Fades everything below it, and can let touches pass through it all.
 class OpacityGroup : public Component {
 public:
+    OpacityGroup() : Component(componentTag(DrawingTag::OpacityGroup)) {}
+
     float alpha = 1;
     bool takesTouches = true;
 };
 
 /// Shows and lets touch only the part of the tree below that lies in the node's upright rectangle.
-class Mask : public Component {};
+class Mask : public Component {
+public:
+    Mask() : Component(componentTag(DrawingTag::Mask)) {}
+};

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <span>
-#include <typeinfo>
 
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -31,21 +30,24 @@ void enterCanvas(Visible& state, const Canvas& canvas) {
 
 /// Hands down what one component does to the tree below it. Returns whether it makes that a draw group.
 bool inherit(Visible& state, Component& component) {
-    const std::type_info& type = typeid(component);
-    if (type == typeid(OpacityGroup)) {
-        const auto& group = static_cast<const OpacityGroup&>(component);
-        state.opacity *= group.alpha;
-        state.touchable &= group.takesTouches;
-    } else if (type == typeid(Mask)) {
-        narrowClip(state, state.view.bounds(component.node().worldRect()));
-    } else if (type == typeid(Canvas)) {
-        enterCanvas(state, static_cast<const Canvas&>(component));
-    } else if (type == typeid(Kept)) {
-        state.kept = &static_cast<Kept&>(component);
-    } else if (type == typeid(Live)) {
-        state.kept = nullptr;
+    switch (drawingTagOf(component)) {
+        case DrawingTag::OpacityGroup: {
+            const auto& group = static_cast<const OpacityGroup&>(component);
+            state.opacity *= group.alpha;
+            state.touchable &= group.takesTouches;
+            return false;
+        }
+        case DrawingTag::Mask:
+            narrowClip(state, state.view.bounds(component.node().worldRect()));
+            return false;
+        case DrawingTag::Canvas: enterCanvas(state, static_cast<const Canvas&>(component)); return true;
+        case DrawingTag::DrawGroup: return true;
+        case DrawingTag::Kept: state.kept = &static_cast<Kept&>(component); return false;
+        case DrawingTag::Live: state.kept = nullptr; return false;
+        case DrawingTag::None:
+        case DrawingTag::Graphic: return false;
     }
-    return type == typeid(Canvas) || type == typeid(DrawGroup);
+    return false;
 }
 
 void collect(const Node& node, Visible state, std::vector<Visible>& items) {
@@ -57,7 +59,7 @@ void collect(const Node& node, Visible state, std::vector<Visible>& items) {
 
     const std::size_t first = items.size();
     for (const auto& component : node.ownedComponents()) {
-        state.graphic = component->isLive() ? dynamic_cast<Graphic*>(component.get()) : nullptr;
+        state.graphic = component->isLive() ? asGraphic(*component) : nullptr;
         if (state.graphic) items.push_back(state);
     }
     for (const auto& child : node.ownedChildren()) {
